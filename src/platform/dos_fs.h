@@ -1,0 +1,168 @@
+// The DOS file namespace: every path inside the subsystems is a DOS path ("A:\", "C:\CLASS\ANN",
+// folder + "\vd.vd"); only this module knows host paths.
+//
+// Drives: C: is the Tallwick home, Z: is the host root "/", and the other letters are removable
+// media: folders fixed in "drives.ini" of the home or given on the command line, and mounted
+// removable volumes, which take the lowest free letter when they appear. A removable drive mapped to
+// a folder holds a disk while that folder exists.
+//
+// Names resolve component by component without regard to letter case (an exact match wins); a new
+// file is created with the case given. File dates and times are at DOS resolution (local time,
+// two seconds).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "shell/short_text.h"
+
+namespace tw::dos {
+
+// As Windows numbers drive types.
+enum DriveType : int {
+  kDriveUnknown = 0,
+  kDriveNoRootDir = 1,
+  kDriveRemovable = 2,
+  kDriveFixed = 3,
+  kDriveRemote = 4,
+};
+
+// DOS error codes.
+enum Error : int {
+  kOk = 0,
+  kFileNotFound = 2,
+  kPathNotFound = 3,
+  kAccessDenied = 5,
+  kNoMoreFiles = 18,
+};
+
+// File attributes as DOS keeps them.
+enum Attribute : std::uint8_t {
+  kReadOnly = 0x01,
+  kHidden = 0x02,
+  kSystem = 0x04,
+  kVolumeLabel = 0x08,
+  kDirectory = 0x10,
+  kArchive = 0x20,
+};
+
+// ---- drive map ---------------------------------------------------------------------------------
+
+// Makes host_dir (created when missing) drive C: and reads "drives.ini" there. Also resets the
+// current directory to C:\ and forgets earlier mappings.
+void SetHome(const std::string& host_dir);
+const std::string& HomeHostPath();
+// The home the program uses when none is given: $TALLWICK_HOME, else ~/Tallwick.
+std::string DefaultHomeHostPath();
+
+// Fixes a drive letter (A to Y, not C) to a host folder.
+void MapDrive(char letter, const std::string& host_dir, DriveType type);
+
+// Where mounted removable volumes are looked for; tests point these at a fake tree.
+void SetMediaSources(const std::string& mounts_file, const std::string& sys_block_dir);
+// Gives newly mounted removable volumes a letter and drops those that went away.
+void RefreshRemovableMedia();
+
+// drive_index 0 is A:, 1 is B:, ... 25 is Z:.
+int GetDriveType(int drive_index);
+// True when the drive is mapped and its folder exists.
+bool DiskPresent(int drive_index);
+std::uint64_t FreeSpace(int drive_index);
+std::uint64_t TotalSize(int drive_index);
+
+// ---- paths -------------------------------------------------------------------------------------
+
+// The host path of a DOS path (absolute, drive-relative or relative to the current directory).
+// Existing components are found without regard to case; missing ones keep the case given. Empty
+// when the drive is not mapped.
+std::string ToHost(std::string_view dos_path);
+// The full DOS form of a path: drive, "\" separators, "." and ".." folded.
+std::string FullDosPath(std::string_view dos_path);
+// True for a path that a person typed, dropped or picked in host form ("/..." or "~/...").
+bool IsNativePath(std::string_view path);
+// The DOS form of a native path: the drive whose folder is its longest prefix, then "\"
+// separators. A path that is not native comes back unchanged.
+std::string ToDos(std::string_view native_path);
+
+std::string CurrentDirectory();  // for example "C:\"
+bool SetCurrentDirectory(std::string_view dos_path);
+
+// ---- directory search --------------------------------------------------------------------------
+
+struct FoundFile {
+  std::string name;  // as the file system gives it
+  std::uint8_t attributes = 0;
+  std::uint32_t size = 0;
+  std::uint16_t date = 0;  // DOS date: (year - 1980) << 9 | month << 5 | day
+  std::uint16_t time = 0;  // DOS time: hour << 11 | minute << 5 | second / 2
+};
+
+// A directory search with DOS semantics: "*" and "?" in the last component, and an attribute
+// mask: plain, read-only and archive files are always found; hidden, system and directory entries
+// only when their bit is in the mask; the volume label only when the mask is exactly kVolumeLabel.
+class DirSearch {
+ public:
+  // 0, or kFileNotFound (nothing matched), kPathNotFound (no such folder), kNoMoreFiles.
+  int First(std::string_view dos_pattern, std::uint8_t attribute_mask, FoundFile& found);
+  int Next(FoundFile& found);
+
+ private:
+  std::vector<FoundFile> matches_;
+  std::size_t next_ = 0;
+};
+
+// ---- files -------------------------------------------------------------------------------------
+
+// A file opened within one operation and closed by its destructor.
+class File {
+ public:
+  enum class Mode { kRead, kWrite, kReadWrite };
+  File() = default;
+  ~File();
+  File(File&& other) noexcept;
+  File& operator=(File&& other) noexcept;
+  File(const File&) = delete;
+  File& operator=(const File&) = delete;
+
+  // 0 or a DOS error code.
+  int Open(std::string_view dos_path, Mode mode);
+  int Create(std::string_view dos_path);  // truncates an existing file
+  // Bytes read or written, or -1 on error.
+  long Read(void* buffer, std::size_t count);
+  long Write(const void* buffer, std::size_t count);
+  bool Close();
+  bool IsOpen() const { return fd_ >= 0; }
+
+ private:
+  int fd_ = -1;
+};
+
+int DeleteFile(std::string_view dos_path);  // 0 or a DOS error code
+bool GetFileDateTime(std::string_view dos_path, std::uint16_t& date, std::uint16_t& time);
+bool SetFileDateTime(std::string_view dos_path, std::uint16_t date, std::uint16_t time);
+bool MakeDirectory(std::string_view dos_path);
+
+// The one reader of text files: a line ends at CR, an LF right after it is skipped, code 26 ends
+// the file, a line is cut to 255 characters, and a read error ends the file.
+class TextFileReader {
+ public:
+  // 0 or a DOS error code (kFileNotFound, kPathNotFound, kAccessDenied).
+  int Open(std::string_view dos_path);
+  // False at the end of the file.
+  bool ReadLine(Text& line);
+  void Close();
+
+ private:
+  File file_;
+  std::vector<char> buffer_;
+  std::size_t pos_ = 0;
+  std::size_t filled_ = 0;
+  bool ended_ = false;
+  bool Fill();
+  int NextByte();  // -1 at the end
+};
+
+}  // namespace tw::dos

@@ -1,0 +1,66 @@
+// The ini engine: private-profile files on the host file system, written by us.
+//
+// Values come back byte for byte: a value is every byte after the first "=" of its line up to the
+// line end, with no quote stripping and no trimming. Section and key names are trimmed of blanks and
+// tabs where they are read, listed and compared, and match without regard to ASCII letter case.
+// A line whose first non-blank character is ";" is a comment. The first matching section and the
+// first matching key win. Lines the program did not write are kept as they are.
+//
+// Writes are atomic: the whole file goes to a temporary file in the same folder, is flushed and is
+// renamed over the old one, so a failed or interrupted write leaves the old file whole. Inside a Batch
+// on a file, reads see the batch's writes and the file is written once when the batch ends. A parsed
+// file is cached and revalidated against the file's identity (inode, size, modification time) at each
+// read outside a batch, so another program's change is seen by the next read.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tw::ini {
+
+// The value of key in section, or nullopt when the file, the section or the key is missing.
+std::optional<std::string> ReadValue(const std::string& host_path, std::string_view section,
+                                     std::string_view key);
+
+// The key names of the first matching section, in file order; empty when the file or section is
+// missing.
+std::vector<std::string> ListKeys(const std::string& host_path, std::string_view section);
+
+enum class WriteStatus {
+  kWritten,       // the file now holds the change (or will, at the end of the open batch)
+  kUnchanged,     // the file already held it: nothing was written
+  kRefusedName,   // a section or key name that cannot be stored ("=", a line break, a leading "["
+                  // or ";", empty) or a value with a line break; the file is untouched
+  kFailed,        // the file could not be written; the old file is whole
+};
+
+// Sets key=value in section, creating file, section (at the end of the file) and key (after the
+// last line of its section) when missing. Lines are written with CR LF.
+WriteStatus WriteValue(const std::string& host_path, std::string_view section, std::string_view key,
+                       std::string_view value);
+
+// Removes the line of key in section; a missing key is kUnchanged.
+WriteStatus DeleteKey(const std::string& host_path, std::string_view section, std::string_view key);
+
+// Collects every write to one file and writes the file once, when the outermost batch on that file
+// ends. Batches on the same file nest.
+class Batch {
+ public:
+  explicit Batch(std::string host_path);
+  ~Batch();
+  Batch(const Batch&) = delete;
+  Batch& operator=(const Batch&) = delete;
+  // Ends the batch now; false when the final write failed (then nothing of the batch is on disk).
+  bool Finish();
+
+ private:
+  std::string path_;
+  bool open_ = true;
+};
+
+// Counts whole-file writes since start; benchmarks and tests read it.
+unsigned long FileWriteCount();
+
+}  // namespace tw::ini

@@ -1,0 +1,51 @@
+// Profile file access: the program's one way to read and write INI files (the settings file, data
+// files, the tutors' student files, the Internet shortcut). Paths are full DOS paths.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+#include "shell/short_text.h"
+
+namespace tw {
+
+// The size of the key-list buffer that every key list is read into.
+inline constexpr std::size_t kKeyListBufferSize = 32767;
+
+// The value of key, cut to size - 1 characters, or default_value when the file, the section or the
+// key is missing. A key present with an empty value reads as empty.
+Text ProfileRead(std::string_view dos_path, std::string_view section, std::string_view key,
+                 std::string_view default_value, std::size_t size);
+
+// The key names of section in file order, as they come through the key-list buffer: a list longer
+// than the buffer is cut at its end. Empty for a missing file or section.
+std::vector<Text> ProfileListKeys(std::string_view dos_path, std::string_view section);
+
+// Writes key=value. Most callers ignore the result, as the program always has; it is false when the
+// file could not be written or the name cannot be stored.
+bool ProfileWrite(std::string_view dos_path, std::string_view section, std::string_view key,
+                  std::string_view value);
+bool ProfileDeleteKey(std::string_view dos_path, std::string_view section, std::string_view key);
+
+// One operation's writes to one file, written once when the batch ends.
+class ProfileBatch {
+ public:
+  explicit ProfileBatch(std::string_view dos_path);
+  ~ProfileBatch();
+  ProfileBatch(const ProfileBatch&) = delete;
+  ProfileBatch& operator=(const ProfileBatch&) = delete;
+  // Ends the batch now; false when the file could not be written.
+  bool Finish();
+
+ private:
+  struct Impl;
+  Impl* impl_;
+};
+
+// The key-list buffer lives for the whole run (start-up allocates it, the window's destruction
+// frees it); listing works without it too, through a temporary one.
+bool AllocateKeyListBuffer();
+void FreeKeyListBuffer();
+
+}  // namespace tw
