@@ -1,4 +1,14 @@
-// tallwick: the program's entry. The command line is read by the shell's start-up.
+// tallwick: the program's entry.
 #include "shell/startup.h"
 
-int main(int argc, char** argv) { return tw::RunProgram(argc, argv); }
+#ifdef TALLWICK_WITH_QT
+#include "platform/qt/qt_front_end.h"
+#endif
+
+int main(int argc, char** argv) {
+#ifdef TALLWICK_WITH_QT
+  return tw::RunProgram(argc, argv, &tw::qt::RunQtFrontEnd);
+#else
+  return tw::RunProgram(argc, argv, nullptr);
+#endif
+}

@@ -1,0 +1,79 @@
+// Control models: the single truth about what the window's controls hold. Both front ends show
+// them; the subsystems work on them through these operations, which behave as the Windows
+// controls they replace (sorted insertion ignoring case, the find and select messages, selection
+// counts, text limits). Marks of radio buttons and check boxes are set by the program only.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "resources/resource_types.h"
+
+namespace tw::win {
+
+inline constexpr int LB_ERR = -1;
+
+class Control {
+ public:
+  Control(const res::ControlTemplate& t);
+
+  int id() const { return id_; }
+  res::ControlKind kind() const { return kind_; }
+  unsigned style() const { return style_; }
+  const res::ControlTemplate& layout() const { return *template_; }
+
+  // Text: the caption of a static, button or check box; the edit text of an edit or combo box.
+  const std::string& text() const { return text_; }
+  void SetText(std::string_view text);  // cut to the text limit for edits and combo boxes
+  void SetTextLimit(std::size_t limit);  // 0: no limit beyond the default
+  std::size_t text_limit() const { return text_limit_; }
+  // GetWindowText with a buffer of size bytes: at most size - 1 characters.
+  std::string GetText(std::size_t size) const;
+
+  bool checked() const { return checked_; }
+  void SetCheck(bool on);
+
+  // List operations (list boxes, and the list of a combo box).
+  int AddString(std::string_view item);  // sorted by case-insensitive order when the style says so
+  void ResetContent();
+  int Count() const { return static_cast<int>(items_.size()); }
+  std::string GetItemText(int index) const;  // "" when out of range
+  int FindStringExact(int start, std::string_view text) const;  // whole text, any case
+  int FindString(int start, std::string_view prefix) const;     // prefix, any case
+  // Selects the first entry that begins with prefix (any case): the current selection of a
+  // single-selection list or combo box (whose edit text becomes the entry).
+  int SelectString(int start, std::string_view prefix);
+  int GetCurSel() const;
+  void SetCurSel(int index);  // -1 removes the selection
+  // Extended-selection lists.
+  int GetSelCount() const;
+  std::vector<int> GetSelItems(int max) const;
+  void SetSel(bool on, int index);  // index -1: every entry
+  bool IsSelected(int index) const;
+
+  // Edit selection (start, end), for edits and the edit field of a combo box.
+  void SetEditSel(int start, int end);
+  int edit_sel_start() const { return sel_start_; }
+  int edit_sel_end() const { return sel_end_; }
+
+  // Told of every change, so a front end can repaint; the headless runner leaves it empty.
+  std::function<void(const Control&)> on_change;
+
+ private:
+  void Changed();
+  int id_;
+  res::ControlKind kind_;
+  unsigned style_;
+  const res::ControlTemplate* template_;
+  std::string text_;
+  std::size_t text_limit_ = 0;
+  bool checked_ = false;
+  std::vector<std::string> items_;
+  std::vector<bool> selected_;  // extended selection
+  int cur_sel_ = -1;            // single selection
+  int sel_start_ = 0, sel_end_ = 0;
+};
+
+}  // namespace tw::win

@@ -1,0 +1,69 @@
+// Desktop services: the outside world that the window needs, behind one interface. The Qt front
+// end implements it with Qt; the headless runner with a script and a virtual clock.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/window_messages.h"
+#include "resources/resource_types.h"
+
+namespace tw::win {
+
+struct LocalTime {
+  int year, month, day;       // month 1 to 12
+  int hour, minute, second;
+  int day_of_week;            // 0 Sunday
+};
+
+struct OpenFileRequest {
+  Hwnd owner;
+  std::string filter_name;     // "VD score files"
+  std::string filter_pattern;  // "score.vd"
+  std::string title;
+  std::string initial_dir;     // DOS path of the current directory
+  std::size_t buffer_size;     // the chosen path is cut to buffer_size - 1 characters
+};
+
+class Desktop {
+ public:
+  virtual ~Desktop() = default;
+
+  // Modal: keeps posted messages and timers running while open. Returns IDOK, IDCANCEL, IDYES, IDNO.
+  virtual int MessageBox(Hwnd owner, std::string_view text, std::string_view caption,
+                         unsigned flags) = 0;
+  // Modal: fills dos_path with the chosen file's full DOS path; false when cancelled.
+  virtual bool GetOpenFileName(const OpenFileRequest& request, std::string& dos_path) = 0;
+  // Modal: runs the dialog created from layout with proc until EndDialog; returns its result.
+  virtual LResult DialogBox(Hwnd owner, const res::DialogTemplate& layout, DlgProc proc) = 0;
+
+  virtual bool ShiftHeld() = 0;
+  // The program's last active pop-up over the main window (a message box or dialog), or main.
+  virtual Hwnd LastActivePopup(Hwnd main) = 0;
+  virtual void SetPopupCaption(Hwnd popup, std::string_view caption) = 0;
+  // Writes text in large type centred over the pop-up; a text without ":" repaints it clean.
+  virtual void DrawBigCountdown(Hwnd popup, std::string_view text) = 0;
+
+  virtual void PlaySound(std::string_view dos_path, unsigned flags) = 0;
+  virtual bool OpenUrl(std::string_view url) = 0;              // never through a shell
+  virtual bool OpenTextFile(std::string_view dos_path) = 0;    // the desktop's text editor
+  virtual void OpenHelp() = 0;                                 // the HTML manual
+  virtual void CloseHelp() = 0;
+  virtual bool ScreenSaverActive() = 0;
+  virtual void SetScreenSaverActive(bool active) = 0;
+
+  virtual LocalTime Now() = 0;
+  virtual std::int64_t MonotonicMs() = 0;
+  // Lets waiting user input become window messages (PumpMessages calls it first).
+  virtual void ProcessPendingInput() = 0;
+  // The queue got a message or the timers changed: a front end with its own loop wakes up.
+  virtual void Wake() = 0;
+  // Something of a window changed (caption, cursor, focus, menu marks, visibility).
+  virtual void WindowChanged(Hwnd hwnd) = 0;
+};
+
+Desktop& Services();
+void SetServices(Desktop* desktop);
+
+}  // namespace tw::win

@@ -1,0 +1,55 @@
+// The main window's small services that every subsystem uses: message boxes captioned with the
+// mode title, the status caption and cursor, control texts, the student-disk box reader and the
+// view-source display.
+#pragma once
+
+#include <string_view>
+
+#include "platform/window_messages.h"
+#include "shell/short_text.h"
+
+namespace tw {
+
+// Control ids of the main window.
+enum ControlId : int {
+  kExercisesCaption = 190,
+  kStudentsCaption = 191,
+  kStudentsList = 171,
+  kExercisesList = 172,
+  kStudentDiskBox = 202,
+  kDataFileBox = 203,
+  kStudentDiskRadio = 401,
+  kDataFileRadio = 402,
+  kAllExercisesRadio = 403,
+  kSelectedExercisesRadio = 404,
+  kEveryStudentRadio = 405,
+  kOneStudentRadio = 406,
+  kStudentDiskViewingLabel = 411,
+  kDataFileViewingLabel = 412,
+  kAutorecordCheck = 500,
+};
+
+enum class Status { kBusy, kNormal, kUpdating };
+
+// A message box owned by the main window, the text cut to 255 characters, the mode title as
+// caption; returns the button pressed.
+int AskUser(std::string_view text, unsigned flags);
+// AskUser with OK and the exclamation icon: the program's warnings.
+void ShowMessage(std::string_view text);
+void SetItemText(int control_id, std::string_view text);
+// Sets the cursor and caption of a status and keeps the caption as the status caption.
+void SetStatus(Status status);
+// The caption SetStatus set last ("Score Processor" until the first call).
+const Text& StatusCaption();
+// Reads box 202 (up to 249 characters) into the student-disk path: trailing "\" and blanks, then
+// leading blanks removed.
+void ReadStudentDisk();
+void ShowViewSource();
+void ViewAllExercises();
+bool ShiftHeld();
+bool HasUpdateDirectory();
+bool EnsureUpdateDirectory();
+// Checks radio button id of a group and unchecks the others of the same group.
+void CheckRadio(int first_id, int last_id, int checked_id);
+
+}  // namespace tw
