@@ -75,6 +75,8 @@ class ShortText {
 
   friend bool operator==(const ShortText& a, const ShortText& b) { return a.s_ == b.s_; }
   friend bool operator==(const ShortText& a, std::string_view b) { return a.view() == b; }
+  friend bool operator==(const ShortText& a, const char* b) { return a.view() == b; }
+  friend bool operator==(const ShortText& a, const std::string& b) { return a.view() == b; }
   friend auto operator<=>(const ShortText& a, const ShortText& b) { return a.s_ <=> b.s_; }
 
  private:

@@ -1,0 +1,138 @@
+#include <cstdio>
+#include <cstring>
+#include <string_view>
+
+#include "platform/dos_fs.h"
+#include "platform/headless/headless_runner.h"
+#include "shell/startup.h"
+
+namespace tw {
+
+namespace {
+
+bool ParseDrive(std::string_view spec, DriveOption& drive) {
+  // L=DIR[,removable|fixed]
+  if (spec.size() < 3 || spec[1] != '=') return false;
+  const char letter = spec[0];
+  if (!((letter >= 'A' && letter <= 'Y') || (letter >= 'a' && letter <= 'y'))) return false;
+  drive.letter = static_cast<char>(letter & ~0x20);
+  if (drive.letter == 'C') return false;
+  std::string_view dir = spec.substr(2);
+  drive.removable = true;
+  const auto comma = dir.rfind(',');
+  if (comma != std::string_view::npos) {
+    const std::string_view kind = dir.substr(comma + 1);
+    if (kind == "removable" || kind == "fixed") {
+      drive.removable = kind == "removable";
+      dir = dir.substr(0, comma);
+    }
+  }
+  if (dir.empty()) return false;
+  drive.host_dir = std::string(dir);
+  return true;
+}
+
+}  // namespace
+
+std::string UsageText() {
+  return "usage: tallwick [OPTIONS] [DATAFILE]\n"
+         "       tallwick [OPTIONS] --script FILE [-- DATAFILE]\n"
+         "\n"
+         "Tallwick records students' scores of the Vorendale and Quillfen tutors into class data\n"
+         "files. Without --script it opens its window.\n"
+         "\n"
+         "Options:\n"
+         "  --help                 show this text and exit\n"
+         "  --version              show the program's version and exit\n"
+         "  --home DIR             the Tallwick home, drive C: (default $TALLWICK_HOME or ~/Tallwick)\n"
+         "  --drive L=DIR[,removable|fixed]\n"
+         "                         give drive letter L the folder DIR (repeatable; removable when\n"
+         "                         no type is given: the drive holds a disk while DIR exists)\n"
+         "  --script FILE          run the actions of FILE (\"-\" for standard input) without a\n"
+         "                         window and print a transcript\n"
+         "  --now \"YYYY-MM-DD HH:MM:SS\"\n"
+         "                         start the clock of a script at this local time\n"
+         "  --                     what follows is the program's own argument: a data file\n"
+         "                         (.SCO, .QFO) or an old data file (.TH)\n";
+}
+
+std::optional<LaunchOptions> ParseCommandLine(int argc, char** argv, std::string& error) {
+  LaunchOptions options;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    auto value = [&](const char* name) -> const char* {
+      if (i + 1 >= argc) {
+        error = std::string(name) + " needs a value";
+        return nullptr;
+      }
+      return argv[++i];
+    };
+    if (arg == "--") {
+      for (++i; i < argc; ++i) options.program_args.emplace_back(argv[i]);
+      break;
+    }
+    if (arg == "--help" || arg == "-h") {
+      options.help = true;
+    } else if (arg == "--version") {
+      options.version = true;
+    } else if (arg == "--home") {
+      const char* v = value("--home");
+      if (!v) return std::nullopt;
+      options.home = v;
+    } else if (arg == "--drive") {
+      const char* v = value("--drive");
+      if (!v) return std::nullopt;
+      DriveOption drive;
+      if (!ParseDrive(v, drive)) {
+        error = "bad --drive value \"" + std::string(v) + "\" (expected L=DIR[,removable|fixed])";
+        return std::nullopt;
+      }
+      options.drives.push_back(drive);
+    } else if (arg == "--script") {
+      const char* v = value("--script");
+      if (!v) return std::nullopt;
+      options.script = v;
+    } else if (arg == "--now") {
+      const char* v = value("--now");
+      if (!v) return std::nullopt;
+      options.now = v;
+    } else if (arg.size() > 1 && arg[0] == '-' && arg != "-") {
+      error = "unknown option " + std::string(arg);
+      return std::nullopt;
+    } else {
+      options.program_args.emplace_back(arg);
+    }
+  }
+  return options;
+}
+
+void SetUpDrives(const LaunchOptions& options) {
+  dos::SetHome(options.home.empty() ? dos::DefaultHomeHostPath() : options.home);
+  for (const DriveOption& d : options.drives)
+    dos::MapDrive(d.letter, d.host_dir, d.removable ? dos::kDriveRemovable : dos::kDriveFixed);
+}
+
+int RunProgram(int argc, char** argv, WindowFrontEnd window_front_end) {
+  std::string error;
+  const std::optional<LaunchOptions> options = ParseCommandLine(argc, argv, error);
+  if (!options) {
+    std::fprintf(stderr, "tallwick: %s\n%s", error.c_str(), UsageText().c_str());
+    return 2;
+  }
+  if (options->help) {
+    std::fputs(UsageText().c_str(), stdout);
+    return 0;
+  }
+  if (options->version) {
+    std::printf("tallwick %s\n", TALLWICK_VERSION);
+    return 0;
+  }
+  if (options->script) return headless::RunHeadless(*options);
+  if (!window_front_end) {
+    std::fputs("tallwick: this build has no window; use --script (see --help)\n", stderr);
+    return 2;
+  }
+  return window_front_end(*options);
+}
+
+}  // namespace tw
