@@ -1,0 +1,18 @@
+// The students and exercises lists of the main window, and the exercise selection.
+#pragma once
+
+#include <string_view>
+
+#include "shell/short_text.h"
+
+namespace tw {
+
+// Rebuilds both lists for the every-student view from the viewed file.
+void RebuildLists();
+// Command 404: the highlighted exercises become the selection, stored in the data file.
+void SelectHighlightedExercises();
+// Adds the selected exercises of the data file that list 172 lacks: as bare names, or (with_score)
+// as name + " = " + "0%".
+void AddMissingSelectedExercises(bool with_score);
+
+}  // namespace tw

@@ -1,0 +1,20 @@
+// The one-student view, the summary sentence and the average text.
+#pragma once
+
+#include <cstdint>
+
+#include "shell/short_text.h"
+
+namespace tw {
+
+// Shows the student selected in list 171: the scores in list 172 and the summary in caption 190.
+void ShowOneStudent();
+// The one-line summary of a student for this sum and done count (reads the mode, the selected
+// count and the expected level).
+Text SummarySentence(std::int32_t sum, std::int32_t done);
+// The average of a over b with two truncated decimals; sets the comparison text.
+Text AverageText(std::int32_t a, std::int32_t b);
+// The distance from the expected level that the last AverageText left ("  +1", "  -2").
+const ShortText<5>& ComparisonText();
+
+}  // namespace tw
