@@ -88,6 +88,8 @@ bool IsNativePath(std::string_view path);
 std::string ToDos(std::string_view native_path);
 
 std::string CurrentDirectory();  // for example "C:\"
+int CurrentDrive();              // the drive of the current directory: 0 is A:
+// False when the folder does not exist; the current directory is then unchanged.
 bool SetCurrentDirectory(std::string_view dos_path);
 
 // ---- directory search --------------------------------------------------------------------------
@@ -146,12 +148,14 @@ bool SetFileDateTime(std::string_view dos_path, std::uint16_t date, std::uint16_
 bool MakeDirectory(std::string_view dos_path);
 
 // The one reader of text files: a line ends at CR, an LF right after it is skipped, code 26 ends
-// the file, a line is cut to 255 characters, and a read error ends the file.
+// the file, a line is cut to 255 characters, and a read error ends the file. A lone LF and a NUL
+// are ordinary characters of a line. The last line counts even without a CR; nothing after the
+// last CR is no line. The file is read in chunks, so a line of any length costs bounded memory.
 class TextFileReader {
  public:
   // 0 or a DOS error code (kFileNotFound, kPathNotFound, kAccessDenied).
   int Open(std::string_view dos_path);
-  // False at the end of the file.
+  // False at the end of the file (line is then empty).
   bool ReadLine(Text& line);
   void Close();
 
@@ -160,9 +164,9 @@ class TextFileReader {
   std::vector<char> buffer_;
   std::size_t pos_ = 0;
   std::size_t filled_ = 0;
-  bool ended_ = false;
+  bool ended_ = true;
+  bool skip_lf_ = false;  // the last line ended at a CR: an LF that follows belongs to it
   bool Fill();
-  int NextByte();  // -1 at the end
 };
 
 }  // namespace tw::dos

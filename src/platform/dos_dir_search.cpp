@@ -1,0 +1,123 @@
+// Directory search with DOS semantics. The whole folder is read at First and sorted by name, so
+// results and transcripts are the same on every file system.
+#include <dirent.h>
+#include <fcntl.h>
+#include <linux/magic.h>
+#include <linux/msdos_fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <sys/vfs.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <limits>
+#include <memory>
+
+#include "platform/dos_internal.h"
+
+namespace tw::dos {
+
+namespace {
+
+constexpr std::uint8_t kOnlyWhenAsked = kHidden | kSystem | kDirectory;
+
+bool OnFatVolume(const std::string& host_dir) {
+  struct statfs st;
+  return statfs(host_dir.c_str(), &st) == 0 && st.f_type == MSDOS_SUPER_MAGIC;
+}
+
+// The attributes a FAT volume keeps for the entry, or nullopt when they cannot be read.
+std::optional<std::uint8_t> FatAttributes(const std::string& host_path) {
+  const int fd = open(host_path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  std::uint32_t attributes = 0;
+  const bool ok = ioctl(fd, FAT_IOCTL_GET_ATTRIBUTES, &attributes) == 0;
+  close(fd);
+  if (!ok) return std::nullopt;
+  return static_cast<std::uint8_t>(attributes & (kReadOnly | kHidden | kSystem | kArchive));
+}
+
+std::optional<FoundFile> Describe(const std::string& host_dir, const std::string& name, bool fat) {
+  const std::string host_path = internal::JoinHost(host_dir, name);
+  struct stat st;
+  if (stat(host_path.c_str(), &st) != 0) return std::nullopt;  // a dangling link: no entry
+  FoundFile found;
+  found.name = name;
+  std::optional<std::uint8_t> fat_attributes;
+  if (fat) fat_attributes = FatAttributes(host_path);
+  if (fat_attributes) {
+    found.attributes = *fat_attributes;
+  } else {
+    if (name.front() == '.') found.attributes |= kHidden;
+    if ((st.st_mode & S_IWUSR) == 0) found.attributes |= kReadOnly;
+    if (S_ISREG(st.st_mode)) found.attributes |= kArchive;
+  }
+  if (S_ISDIR(st.st_mode)) {
+    found.attributes |= kDirectory;
+  } else if (!S_ISREG(st.st_mode)) {
+    // Devices, pipes and sockets: an ordinary search must not hand them out to be read.
+    found.attributes |= kSystem;
+  } else {
+    found.size = static_cast<std::uint32_t>(
+        std::min<off_t>(st.st_size, std::numeric_limits<std::uint32_t>::max()));
+  }
+  internal::ToDosDateTime(st.st_mtime, found.date, found.time);
+  return found;
+}
+
+bool Wanted(const FoundFile& found, std::uint8_t mask) {
+  if (mask == kVolumeLabel) return (found.attributes & kVolumeLabel) != 0;
+  return (found.attributes & kOnlyWhenAsked & ~mask) == 0;
+}
+
+// Where the folder part of a pattern ends: after its last separator, or after "X:".
+std::size_t FolderLength(std::string_view pattern) {
+  const std::size_t separator = pattern.find_last_of("\\/");
+  if (separator != std::string_view::npos) return separator + 1;
+  return pattern.size() >= 2 && pattern[1] == ':' ? 2 : 0;
+}
+
+}  // namespace
+
+int DirSearch::First(std::string_view dos_pattern, std::uint8_t attribute_mask, FoundFile& found) {
+  matches_.clear();
+  next_ = 0;
+  const std::size_t folder_length = FolderLength(dos_pattern);
+  const std::optional<internal::DosPath> folder =
+      internal::ParseDosPath(dos_pattern.substr(0, folder_length));
+  if (!folder) return kPathNotFound;
+  const std::string host_dir = internal::HostPathOf(*folder);
+  if (host_dir.empty() || !internal::IsHostDirectory(host_dir)) return kPathNotFound;
+  const std::string_view pattern = dos_pattern.substr(folder_length);
+  const bool fat = OnFatVolume(host_dir);
+
+  const auto consider = [&](const std::string& name) {
+    if (name == "." || name == "..") return;
+    if (std::optional<FoundFile> entry = Describe(host_dir, name, fat);
+        entry && Wanted(*entry, attribute_mask))
+      matches_.push_back(std::move(*entry));
+  };
+  if (pattern.empty() || pattern.find('\0') != std::string_view::npos) {
+    // matches nothing
+  } else if (!internal::HasWildcards(pattern)) {
+    // Exactly one name: the entry a path with that name would open.
+    if (std::optional<std::string> name = internal::FindEntry(host_dir, pattern)) consider(*name);
+  } else {
+    std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(host_dir.c_str()), closedir);
+    if (!dir) return kPathNotFound;
+    while (const dirent* entry = readdir(dir.get()))
+      if (internal::MatchesDosPattern(pattern, entry->d_name)) consider(entry->d_name);
+    std::sort(matches_.begin(), matches_.end(),
+              [](const FoundFile& a, const FoundFile& b) { return a.name < b.name; });
+  }
+  if (matches_.empty()) return kFileNotFound;
+  return Next(found);
+}
+
+int DirSearch::Next(FoundFile& found) {
+  if (next_ >= matches_.size()) return kNoMoreFiles;
+  found = matches_[next_++];
+  return kOk;
+}
+
+}  // namespace tw::dos

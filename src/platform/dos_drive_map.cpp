@@ -1,0 +1,171 @@
+// The drive map: which host folder each drive letter stands for, and what the drives report.
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdlib>
+
+#include "platform/dos_internal.h"
+
+namespace tw::dos {
+
+using internal::kDriveC;
+using internal::kDriveCount;
+using internal::kDriveZ;
+
+namespace {
+
+struct Drive {
+  std::string folder;  // empty: not mapped
+  DriveType type = kDriveUnknown;
+  bool mounted_volume = false;  // given by RefreshRemovableMedia, dropped when unmounted
+};
+
+struct DriveMap {
+  std::string home;
+  std::array<Drive, kDriveCount> drives;
+  std::string mounts_file = "/proc/self/mounts";
+  std::string sys_block_dir = "/sys/class/block";
+};
+
+void ResetDrives(DriveMap& map, std::string home) {
+  map.home = std::move(home);
+  map.drives = {};
+  map.drives[kDriveC] = {map.home, kDriveFixed, false};
+  map.drives[kDriveZ] = {"/", kDriveFixed, false};
+}
+
+// Until SetHome runs, C: is the default home, which is not created.
+DriveMap& Map() {
+  static DriveMap map = [] {
+    DriveMap m;
+    ResetDrives(m, DefaultHomeHostPath());
+    return m;
+  }();
+  return map;
+}
+
+int DriveIndexOfLetter(char letter) {
+  if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
+  return letter >= 'A' && letter <= 'Z' ? letter - 'A' : -1;
+}
+
+bool IsAssignableDrive(int index) { return index >= 0 && index < kDriveZ && index != kDriveC; }
+
+void MakeDirectories(const std::string& host_path) {
+  for (std::size_t slash = host_path.find('/', 1);; slash = host_path.find('/', slash + 1)) {
+    const std::string prefix = host_path.substr(0, slash);
+    mkdir(prefix.c_str(), 0777);
+    if (slash == std::string::npos) return;
+  }
+}
+
+const Drive* DriveAt(int drive_index) {
+  if (drive_index < 0 || drive_index >= kDriveCount) return nullptr;
+  const Drive& drive = Map().drives[drive_index];
+  return drive.folder.empty() ? nullptr : &drive;
+}
+
+bool StatDrive(int drive_index, struct statvfs& st) {
+  return DiskPresent(drive_index) &&
+         statvfs(Map().drives[drive_index].folder.c_str(), &st) == 0;
+}
+
+}  // namespace
+
+namespace internal {
+
+const std::string* DriveFolder(int drive_index) {
+  const Drive* drive = DriveAt(drive_index);
+  return drive ? &drive->folder : nullptr;
+}
+
+std::vector<std::pair<int, std::string>> MappedDrives() {
+  std::vector<std::pair<int, std::string>> out;
+  for (int i = 0; i < kDriveCount; ++i)
+    if (const Drive* drive = DriveAt(i)) out.emplace_back(i, drive->folder);
+  return out;
+}
+
+}  // namespace internal
+
+std::string DefaultHomeHostPath() {
+  if (const char* home = std::getenv("TALLWICK_HOME"); home != nullptr && *home != '\0')
+    return internal::AbsoluteHostPath(home);
+  return internal::AbsoluteHostPath("~/Tallwick");
+}
+
+void SetHome(const std::string& host_dir) {
+  DriveMap& map = Map();
+  ResetDrives(map, internal::AbsoluteHostPath(host_dir));
+  MakeDirectories(map.home);
+  for (const internal::DriveSetting& setting :
+       internal::ReadDriveSettings(internal::JoinHost(map.home, "drives.ini"), map.home))
+    map.drives[setting.drive] = {setting.folder, setting.type, false};
+  internal::ResetCurrentDirectory();
+}
+
+const std::string& HomeHostPath() { return Map().home; }
+
+void MapDrive(char letter, const std::string& host_dir, DriveType type) {
+  const int index = DriveIndexOfLetter(letter);
+  if (!IsAssignableDrive(index)) return;
+  Drive& drive = Map().drives[index];
+  if (host_dir.empty() || type == kDriveUnknown) {
+    drive = {};
+    return;
+  }
+  drive = {internal::AbsoluteHostPath(host_dir), type, false};
+}
+
+void SetMediaSources(const std::string& mounts_file, const std::string& sys_block_dir) {
+  Map().mounts_file = mounts_file;
+  Map().sys_block_dir = sys_block_dir;
+}
+
+void RefreshRemovableMedia() {
+  DriveMap& map = Map();
+  const std::vector<std::string> mounted =
+      internal::RemovableMountPoints(map.mounts_file, map.sys_block_dir);
+  for (Drive& drive : map.drives)
+    if (drive.mounted_volume &&
+        std::find(mounted.begin(), mounted.end(), drive.folder) == mounted.end())
+      drive = {};
+  for (const std::string& mount_point : mounted) {
+    // A volume that already has a letter (its own, or one fixed in drives.ini) keeps it.
+    const bool mapped = std::any_of(map.drives.begin(), map.drives.end(),
+                                    [&](const Drive& d) { return d.folder == mount_point; });
+    if (mapped) continue;
+    for (int i = 'D' - 'A'; i < kDriveZ; ++i) {
+      if (!map.drives[i].folder.empty()) continue;
+      map.drives[i] = {mount_point, kDriveRemovable, true};
+      break;
+    }
+  }
+}
+
+int GetDriveType(int drive_index) {
+  const Drive* drive = DriveAt(drive_index);
+  return drive ? drive->type : kDriveUnknown;
+}
+
+bool DiskPresent(int drive_index) {
+  const Drive* drive = DriveAt(drive_index);
+  return drive && internal::IsHostDirectory(drive->folder);
+}
+
+std::uint64_t FreeSpace(int drive_index) {
+  struct statvfs st;
+  if (!StatDrive(drive_index, st)) return 0;
+  return static_cast<std::uint64_t>(st.f_bavail) * st.f_frsize;
+}
+
+std::uint64_t TotalSize(int drive_index) {
+  struct statvfs st;
+  if (!StatDrive(drive_index, st)) return 0;
+  return static_cast<std::uint64_t>(st.f_blocks) * st.f_frsize;
+}
+
+}  // namespace tw::dos

@@ -1,0 +1,190 @@
+// Files of the DOS namespace: open, create, read, write, delete, dates and folders, with DOS
+// error codes. The read-only attribute is the owner's write permission, and it holds even for
+// root, as it would on a DOS disk.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <utility>
+
+#include "platform/dos_internal.h"
+
+namespace tw::dos {
+
+namespace internal {
+
+namespace {
+
+std::string ParentOf(const std::string& host_path) {
+  const std::size_t slash = host_path.rfind('/');
+  return slash == 0 || slash == std::string::npos ? "/" : host_path.substr(0, slash);
+}
+
+}  // namespace
+
+int ErrorFromErrno(int error_number, const std::string& host_path) {
+  switch (error_number) {
+    case ENOENT:
+      return IsHostDirectory(ParentOf(host_path)) ? kFileNotFound : kPathNotFound;
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP:
+      return kPathNotFound;
+    default:  // EACCES, EISDIR, EPERM, EROFS, ETXTBSY, ...
+      return kAccessDenied;
+  }
+}
+
+void ToDosDateTime(std::time_t t, std::uint16_t& date, std::uint16_t& time) {
+  std::tm tm{};
+  if (localtime_r(&t, &tm) == nullptr || tm.tm_year < 80) {
+    date = (1 << 5) | 1;  // 1 January 1980, the first day DOS can hold
+    time = 0;
+    return;
+  }
+  if (tm.tm_year > 207) {
+    date = (127 << 9) | (12 << 5) | 31;
+    time = (23 << 11) | (59 << 5) | 29;
+    return;
+  }
+  date = static_cast<std::uint16_t>((tm.tm_year - 80) << 9 | (tm.tm_mon + 1) << 5 | tm.tm_mday);
+  time = static_cast<std::uint16_t>(tm.tm_hour << 11 | tm.tm_min << 5 | tm.tm_sec / 2);
+}
+
+std::optional<std::time_t> FromDosDateTime(std::uint16_t date, std::uint16_t time) {
+  std::tm tm{};
+  tm.tm_year = 80 + (date >> 9);
+  tm.tm_mon = ((date >> 5) & 15) - 1;
+  tm.tm_mday = date & 31;
+  tm.tm_hour = time >> 11;
+  tm.tm_min = (time >> 5) & 63;
+  tm.tm_sec = (time & 31) * 2;
+  tm.tm_isdst = -1;
+  if (tm.tm_mon < 0 || tm.tm_mon > 11 || tm.tm_mday < 1 || tm.tm_hour > 23 || tm.tm_min > 59 ||
+      tm.tm_sec > 59)
+    return std::nullopt;
+  const int month = tm.tm_mon, day = tm.tm_mday;
+  const std::time_t t = mktime(&tm);
+  if (t == static_cast<std::time_t>(-1) || tm.tm_mon != month || tm.tm_mday != day)
+    return std::nullopt;  // 30 February and the like
+  return t;
+}
+
+}  // namespace internal
+
+namespace {
+
+bool IsReadOnly(const struct stat& st) { return (st.st_mode & S_IWUSR) == 0; }
+
+}  // namespace
+
+File::~File() { Close(); }
+
+File::File(File&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+
+File& File::operator=(File&& other) noexcept {
+  if (this != &other) {
+    Close();
+    fd_ = std::exchange(other.fd_, -1);
+  }
+  return *this;
+}
+
+int File::Open(std::string_view dos_path, Mode mode) {
+  Close();
+  const std::string host = ToHost(dos_path);
+  if (host.empty()) return kPathNotFound;
+  const int access = mode == Mode::kRead ? O_RDONLY : mode == Mode::kWrite ? O_WRONLY : O_RDWR;
+  // Non-blocking so that a pipe on a hostile disk cannot hang the open; plain files ignore it.
+  const int fd = open(host.c_str(), access | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return internal::ErrorFromErrno(errno, host);
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || (mode != Mode::kRead && IsReadOnly(st))) {
+    close(fd);
+    return kAccessDenied;
+  }
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  fd_ = fd;
+  return kOk;
+}
+
+int File::Create(std::string_view dos_path) {
+  Close();
+  const std::string host = ToHost(dos_path);
+  if (host.empty()) return kPathNotFound;
+  struct stat st;
+  if (stat(host.c_str(), &st) == 0 && (!S_ISREG(st.st_mode) || IsReadOnly(st)))
+    return kAccessDenied;
+  const int fd = open(host.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_NOCTTY | O_CLOEXEC, 0666);
+  if (fd < 0) return internal::ErrorFromErrno(errno, host);
+  fd_ = fd;
+  return kOk;
+}
+
+long File::Read(void* buffer, std::size_t count) {
+  if (fd_ < 0) return -1;
+  for (;;) {
+    const ssize_t n = read(fd_, buffer, count);
+    if (n >= 0) return static_cast<long>(n);
+    if (errno != EINTR) return -1;
+  }
+}
+
+long File::Write(const void* buffer, std::size_t count) {
+  if (fd_ < 0) return -1;
+  const char* bytes = static_cast<const char*>(buffer);
+  std::size_t written = 0;
+  while (written < count) {
+    const ssize_t n = write(fd_, bytes + written, count - written);
+    if (n > 0) {
+      written += static_cast<std::size_t>(n);
+    } else if (n < 0 && errno == EINTR) {
+      continue;
+    } else {
+      // A full disk shows as a short count, as DOS reports it; nothing written at all is an error.
+      if (written == 0) return -1;
+      break;
+    }
+  }
+  return static_cast<long>(written);
+}
+
+bool File::Close() {
+  if (fd_ < 0) return false;
+  const int fd = std::exchange(fd_, -1);
+  return close(fd) == 0;
+}
+
+int DeleteFile(std::string_view dos_path) {
+  const std::string host = ToHost(dos_path);
+  if (host.empty()) return kPathNotFound;
+  struct stat st;
+  if (lstat(host.c_str(), &st) != 0) return internal::ErrorFromErrno(errno, host);
+  if (S_ISDIR(st.st_mode) || (!S_ISLNK(st.st_mode) && IsReadOnly(st))) return kAccessDenied;
+  if (unlink(host.c_str()) != 0) return internal::ErrorFromErrno(errno, host);
+  return kOk;
+}
+
+bool GetFileDateTime(std::string_view dos_path, std::uint16_t& date, std::uint16_t& time) {
+  const std::string host = ToHost(dos_path);
+  struct stat st;
+  if (host.empty() || stat(host.c_str(), &st) != 0) return false;
+  internal::ToDosDateTime(st.st_mtime, date, time);
+  return true;
+}
+
+bool SetFileDateTime(std::string_view dos_path, std::uint16_t date, std::uint16_t time) {
+  const std::string host = ToHost(dos_path);
+  const std::optional<std::time_t> t = internal::FromDosDateTime(date, time);
+  if (host.empty() || !t) return false;
+  const timespec times[2] = {{0, UTIME_OMIT}, {*t, 0}};
+  return utimensat(AT_FDCWD, host.c_str(), times, 0) == 0;
+}
+
+bool MakeDirectory(std::string_view dos_path) {
+  const std::string host = ToHost(dos_path);
+  return !host.empty() && mkdir(host.c_str(), 0777) == 0;
+}
+
+}  // namespace tw::dos

@@ -1,0 +1,135 @@
+// DOS paths: parsing against the current directory, folding, and the way to and from host paths.
+#include "platform/dos_internal.h"
+
+namespace tw::dos {
+
+using internal::DosPath;
+
+namespace {
+
+DosPath& Current() {
+  static DosPath current{internal::kDriveC, {}};
+  return current;
+}
+
+bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+
+int DriveIndexOf(char letter) {
+  if (letter >= 'a' && letter <= 'z') return letter - 'a';
+  if (letter >= 'A' && letter <= 'Z') return letter - 'A';
+  return -1;
+}
+
+// Folds the components of rest onto path; ".." stops at the root of the drive.
+void Append(DosPath& path, std::string_view rest) {
+  while (!rest.empty()) {
+    std::size_t end = 0;
+    while (end < rest.size() && !IsSeparator(rest[end])) ++end;
+    const std::string_view part = rest.substr(0, end);
+    rest.remove_prefix(end < rest.size() ? end + 1 : end);
+    if (part.empty() || part == ".") continue;
+    if (part == "..") {
+      if (!path.parts.empty()) path.parts.pop_back();
+      continue;
+    }
+    path.parts.emplace_back(part);
+  }
+}
+
+}  // namespace
+
+namespace internal {
+
+std::optional<DosPath> ParseDosPath(std::string_view dos_path) {
+  if (dos_path.find('\0') != std::string_view::npos) return std::nullopt;
+  DosPath path;
+  if (dos_path.size() >= 2 && dos_path[1] == ':') {
+    path.drive = DriveIndexOf(dos_path[0]);
+    if (path.drive < 0) return std::nullopt;
+    dos_path.remove_prefix(2);  // "X:name" counts from the root of X: as well
+  } else if (!dos_path.empty() && IsSeparator(dos_path[0])) {
+    path.drive = Current().drive;
+  } else {
+    path = Current();
+  }
+  Append(path, dos_path);
+  return path;
+}
+
+std::string FormatDosPath(const DosPath& path) {
+  std::string out;
+  out += static_cast<char>('A' + path.drive);
+  out += ":\\";
+  for (std::size_t i = 0; i < path.parts.size(); ++i) {
+    if (i > 0) out += '\\';
+    out += path.parts[i];
+  }
+  return out;
+}
+
+std::string HostPathOf(const DosPath& path) {
+  const std::string* folder = DriveFolder(path.drive);
+  if (folder == nullptr) return {};
+  std::string host = *folder;
+  bool exists = true;
+  for (const std::string& part : path.parts) {
+    std::optional<std::string> entry;
+    if (exists) entry = FindEntry(host, part);
+    exists = entry.has_value();
+    host = JoinHost(host, exists ? *entry : part);
+  }
+  return host;
+}
+
+void ResetCurrentDirectory() { Current() = DosPath{kDriveC, {}}; }
+
+}  // namespace internal
+
+std::string ToHost(std::string_view dos_path) {
+  const std::optional<DosPath> path = internal::ParseDosPath(dos_path);
+  return path ? internal::HostPathOf(*path) : std::string();
+}
+
+std::string FullDosPath(std::string_view dos_path) {
+  const std::optional<DosPath> path = internal::ParseDosPath(dos_path);
+  return path ? internal::FormatDosPath(*path) : std::string();
+}
+
+bool IsNativePath(std::string_view path) {
+  return path.starts_with("/") || path == "~" || path.starts_with("~/");
+}
+
+std::string ToDos(std::string_view native_path) {
+  if (!IsNativePath(native_path) || native_path.find('\0') != std::string_view::npos)
+    return std::string(native_path);
+  const std::string host = internal::AbsoluteHostPath(native_path);
+  int best = -1;
+  std::size_t best_length = 0;
+  for (const auto& [drive, folder] : internal::MappedDrives()) {
+    const bool inside = folder == "/" || host == folder ||
+                        (host.starts_with(folder) && host[folder.size()] == '/');
+    if (inside && (best < 0 || folder.size() > best_length)) {
+      best = drive;
+      best_length = folder.size();
+    }
+  }
+  if (best < 0) return std::string(native_path);
+  DosPath path{best, {}};
+  if (best_length < host.size()) Append(path, std::string_view(host).substr(best_length));
+  return internal::FormatDosPath(path);
+}
+
+std::string CurrentDirectory() { return internal::FormatDosPath(Current()); }
+
+int CurrentDrive() { return Current().drive; }
+
+bool SetCurrentDirectory(std::string_view dos_path) {
+  const std::optional<DosPath> path = internal::ParseDosPath(dos_path);
+  if (!path) return false;
+  const std::string host = internal::HostPathOf(*path);
+  if (host.empty() || !internal::IsHostDirectory(host)) return false;
+  Current() = *path;
+  return true;
+}
+
+}  // namespace tw::dos
