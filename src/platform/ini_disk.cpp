@@ -1,0 +1,194 @@
+#include "platform/ini_disk.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <ctime>
+
+#include "platform/ini_test_hooks.h"
+
+namespace tw::ini {
+namespace {
+
+WriteStep g_failing_step = WriteStep::kNone;
+int g_failing_error = 0;
+
+// True (with errno set) when a test asked this step of the next write to fail.
+bool InjectedFault(WriteStep step) {
+  if (g_failing_step != step) return false;
+  g_failing_step = WriteStep::kNone;
+  errno = g_failing_error;
+  return true;
+}
+
+// A later change keeps the same modification time only within the same timestamp tick, so the
+// identity is trusted once the clock has passed that tick. Times without a fraction of a second
+// come from file systems with whole-second (FAT: two-second) stamps, which need a wider margin.
+// A time well ahead of the clock cannot be given by a write made now, so it is trusted too.
+bool Settled(const struct stat& st) {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME_COARSE, &now);
+  const timespec m = st.st_mtim;
+  if (m.tv_sec - now.tv_sec >= 3) return true;
+  if (m.tv_nsec == 0) return now.tv_sec >= m.tv_sec + 2;
+  return now.tv_sec > m.tv_sec || (now.tv_sec == m.tv_sec && now.tv_nsec > m.tv_nsec);
+}
+
+FileIdentity IdentityOf(const struct stat& st) {
+  FileIdentity id;
+  id.device = st.st_dev;
+  id.inode = st.st_ino;
+  id.size = st.st_size;
+  id.mtime_sec = st.st_mtim.tv_sec;
+  id.mtime_nsec = st.st_mtim.tv_nsec;
+  id.settled = Settled(st);
+  return id;
+}
+
+FileState StateOfOpenError(int error) {
+  return error == ENOENT || error == ENOTDIR ? FileState::kMissing : FileState::kUnreadable;
+}
+
+bool ReadAll(int fd, std::string& bytes, std::int64_t expected) {
+  bytes.assign(static_cast<std::size_t>(expected), '\0');
+  std::size_t filled = 0;
+  for (;;) {
+    if (filled == bytes.size()) {
+      if (static_cast<std::int64_t>(bytes.size()) >= kMaxIniFileBytes) return false;
+      bytes.resize(bytes.size() + 65536);  // the file grew while being read
+    }
+    const ssize_t got = read(fd, bytes.data() + filled, bytes.size() - filled);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return false;
+    if (got == 0) break;
+    filled += static_cast<std::size_t>(got);
+  }
+  bytes.resize(filled);
+  return true;
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+  std::size_t done = 0;
+  const std::size_t stop_at = g_failing_step == WriteStep::kWrite ? bytes.size() / 2 : bytes.size();
+  while (done < stop_at) {
+    const ssize_t put = write(fd, bytes.data() + done, stop_at - done);
+    if (put < 0 && errno == EINTR) continue;
+    if (put < 0) return false;
+    done += static_cast<std::size_t>(put);
+  }
+  return !InjectedFault(WriteStep::kWrite);
+}
+
+std::string FolderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+// The file a write replaces: a symbolic link is followed, so the link itself stays.
+bool WriteTarget(const std::string& path, std::string& target) {
+  struct stat st{};
+  target = path;
+  if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
+  char* real = realpath(path.c_str(), nullptr);
+  if (real == nullptr) return false;
+  target = real;
+  std::free(real);
+  return true;
+}
+
+int CreateTempBeside(const std::string& folder, std::string& temp_path) {
+  static unsigned long counter = 0;
+  if (InjectedFault(WriteStep::kCreate)) return -1;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    temp_path = folder + "/.tallwick-" + std::to_string(getpid()) + "-" +
+                std::to_string(++counter) + ".tmp";
+    const int fd = open(temp_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+void FlushFolder(const std::string& folder) {
+  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  fsync(fd);  // makes the rename last; a failure here cannot undo it
+  close(fd);
+}
+
+}  // namespace
+
+void FailNextWriteForTests(WriteStep step, int error) {
+  g_failing_step = step;
+  g_failing_error = error;
+}
+
+FileState StatFile(const std::string& path, FileIdentity& identity) {
+  struct stat st{};
+  if (path.empty()) return FileState::kUnreadable;
+  if (stat(path.c_str(), &st) != 0) return StateOfOpenError(errno);
+  if (!S_ISREG(st.st_mode) || st.st_size > kMaxIniFileBytes) return FileState::kUnreadable;
+  identity = IdentityOf(st);
+  return FileState::kPresent;
+}
+
+FileState LoadFile(const std::string& path, std::string& bytes, FileIdentity& identity) {
+  bytes.clear();
+  if (path.empty()) return FileState::kUnreadable;
+  // Not blocking, so that a pipe or a device in the file's place cannot stop the program.
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) return StateOfOpenError(errno);
+  struct stat before{};
+  struct stat after{};
+  bool ok = fstat(fd, &before) == 0 && S_ISREG(before.st_mode) &&
+            before.st_size <= kMaxIniFileBytes && ReadAll(fd, bytes, before.st_size) &&
+            fstat(fd, &after) == 0;
+  close(fd);
+  if (!ok) {
+    bytes.clear();
+    bytes.shrink_to_fit();
+    return FileState::kUnreadable;
+  }
+  identity = IdentityOf(after);
+  if (!(IdentityOf(before) == identity)) identity.settled = false;  // changed while being read
+  return FileState::kPresent;
+}
+
+bool WriteFileAtomically(const std::string& path, std::string_view bytes, FileIdentity& identity) {
+  std::string target;
+  if (path.empty() || static_cast<std::int64_t>(bytes.size()) > kMaxIniFileBytes ||
+      !WriteTarget(path, target)) {
+    return false;
+  }
+  const std::string folder = FolderOf(target);
+  struct stat old{};
+  const bool replacing = stat(target.c_str(), &old) == 0;
+  // A file without write permission is read-only, as DOS has it, even for root.
+  if (replacing && (!S_ISREG(old.st_mode) || (old.st_mode & S_IWUSR) == 0)) return false;
+
+  std::string temp_path;
+  const int fd = CreateTempBeside(folder, temp_path);
+  if (fd < 0) return false;
+  if (replacing) fchmod(fd, old.st_mode & 07777);  // keep the old file's permissions
+  struct stat written{};
+  bool ok = WriteAll(fd, bytes) && !InjectedFault(WriteStep::kFlush) && fsync(fd) == 0 &&
+            fstat(fd, &written) == 0;
+  ok = close(fd) == 0 && ok && !InjectedFault(WriteStep::kClose);
+  ok = ok && !InjectedFault(WriteStep::kRename) && rename(temp_path.c_str(), target.c_str()) == 0;
+  if (!ok) {
+    const int error = errno;
+    unlink(temp_path.c_str());
+    errno = error;
+    return false;
+  }
+  FlushFolder(folder);
+  identity = IdentityOf(written);
+  return true;
+}
+
+}  // namespace tw::ini

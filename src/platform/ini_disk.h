@@ -1,0 +1,41 @@
+// The ini engine's file access: reading a whole file together with its identity, and replacing a
+// file atomically.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tw::ini {
+
+// What tells one version of a file from another without reading it.
+struct FileIdentity {
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  std::int64_t size = 0;
+  std::int64_t mtime_sec = 0;
+  std::int64_t mtime_nsec = 0;
+  // False while a change within the same timestamp tick could keep size and time as they are;
+  // such a file is read again at the next look instead of being trusted by its identity.
+  bool settled = false;
+  bool operator==(const FileIdentity& other) const {
+    return device == other.device && inode == other.inode && size == other.size &&
+           mtime_sec == other.mtime_sec && mtime_nsec == other.mtime_nsec;
+  }
+};
+
+enum class FileState { kMissing, kUnreadable, kPresent };
+
+// Files above this size are not read (nor replaced): no ini file of the program comes near it.
+inline constexpr std::int64_t kMaxIniFileBytes = std::int64_t{1} << 30;
+
+// Looks at path without reading it.
+FileState StatFile(const std::string& path, FileIdentity& identity);
+// Reads the whole regular file at path. Devices, pipes and folders are unreadable.
+FileState LoadFile(const std::string& path, std::string& bytes, FileIdentity& identity);
+// Replaces the file at path by bytes: a new file in the same folder, flushed, then renamed over
+// the old one. On failure the old file is untouched and the new one removed. identity receives
+// the new file's identity.
+bool WriteFileAtomically(const std::string& path, std::string_view bytes, FileIdentity& identity);
+
+}  // namespace tw::ini

@@ -1,0 +1,191 @@
+// The cache of parsed files, batches, and the engine's public operations.
+#include "platform/ini_file.h"
+
+#include <cstdint>
+#include <unordered_map>
+
+#include "platform/ini_disk.h"
+#include "platform/ini_document.h"
+#include "platform/ini_names.h"
+#include "platform/ini_test_hooks.h"
+
+namespace tw::ini {
+namespace {
+
+enum class EntryState { kStale, kMissing, kUnreadable, kLoaded };
+
+struct Entry {
+  EntryState state = EntryState::kStale;
+  Document doc;  // what the file holds, with the open batch's changes
+  FileIdentity identity;
+  int batch_depth = 0;
+  bool dirty = false;  // the batch changed doc
+  std::uint64_t last_use = 0;
+};
+
+// Enough for the files one operation touches; an old entry costs a parse when it comes back.
+constexpr std::size_t kMaxCachedFiles = 16;
+constexpr std::size_t kCachedBytesBudget = std::size_t{256} << 20;
+
+std::unordered_map<std::string, Entry>& Cache() {
+  static std::unordered_map<std::string, Entry> cache;
+  return cache;
+}
+
+std::uint64_t g_use_clock = 0;
+unsigned long g_file_writes = 0;
+
+// Forgets the least recently used files that no batch holds, keeping keep.
+void Evict(const std::string& keep) {
+  auto& cache = Cache();
+  for (;;) {
+    std::size_t bytes = 0;
+    auto oldest = cache.end();
+    for (auto it = cache.begin(); it != cache.end(); ++it) {
+      bytes += it->second.doc.HeldBytes();
+      if (it->second.batch_depth == 0 && it->first != keep &&
+          (oldest == cache.end() || it->second.last_use < oldest->second.last_use)) {
+        oldest = it;
+      }
+    }
+    if (oldest == cache.end() || (cache.size() <= kMaxCachedFiles && bytes <= kCachedBytesBudget)) {
+      return;
+    }
+    cache.erase(oldest);
+  }
+}
+
+void Forget(Entry& entry, EntryState state) {
+  entry.doc = Document();
+  entry.state = state;
+  entry.dirty = false;
+}
+
+// Brings entry up to the file on disk, reading it again only when its identity changed.
+void Refresh(const std::string& path, Entry& entry) {
+  FileIdentity now;
+  const FileState state = StatFile(path, now);
+  if (state == FileState::kMissing) {
+    if (entry.state != EntryState::kMissing) Forget(entry, EntryState::kMissing);
+    return;
+  }
+  if (state == FileState::kUnreadable) {
+    Forget(entry, EntryState::kUnreadable);
+    return;
+  }
+  if (entry.state == EntryState::kLoaded && entry.identity.settled && now == entry.identity) return;
+  std::string bytes;
+  switch (LoadFile(path, bytes, entry.identity)) {
+    case FileState::kPresent:
+      entry.doc = Document(std::move(bytes));
+      entry.state = EntryState::kLoaded;
+      break;
+    case FileState::kMissing:
+      Forget(entry, EntryState::kMissing);
+      break;
+    case FileState::kUnreadable:
+      Forget(entry, EntryState::kUnreadable);
+      break;
+  }
+}
+
+// The entry of path, current with the disk unless a batch holds it.
+Entry& Use(const std::string& path) {
+  auto [it, added] = Cache().try_emplace(path);
+  if (added) Evict(path);
+  Entry& entry = it->second;
+  entry.last_use = ++g_use_clock;
+  if (entry.batch_depth == 0) Refresh(path, entry);
+  return entry;
+}
+
+bool Flush(const std::string& path, Entry& entry) {
+  std::string bytes = entry.doc.Serialize();
+  FileIdentity identity;
+  if (!WriteFileAtomically(path, bytes, identity)) {
+    Forget(entry, EntryState::kStale);  // the next look reads what the disk still holds
+    return false;
+  }
+  ++g_file_writes;
+  entry.doc = Document(std::move(bytes));  // drops the superseded lines kept for the edits
+  entry.identity = identity;
+  entry.state = EntryState::kLoaded;
+  entry.dirty = false;
+  return true;
+}
+
+WriteStatus Commit(const std::string& path, Entry& entry) {
+  if (entry.batch_depth > 0) {
+    entry.dirty = true;
+    return WriteStatus::kWritten;
+  }
+  return Flush(path, entry) ? WriteStatus::kWritten : WriteStatus::kFailed;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadValue(const std::string& host_path, std::string_view section,
+                                     std::string_view key) {
+  const auto value = Use(host_path).doc.Find(UpToNul(section), UpToNul(key));
+  if (!value) return std::nullopt;
+  return std::string(UpToNul(*value));
+}
+
+std::vector<std::string> ListKeys(const std::string& host_path, std::string_view section) {
+  return Use(host_path).doc.Keys(UpToNul(section));
+}
+
+WriteStatus WriteValue(const std::string& host_path, std::string_view section, std::string_view key,
+                       std::string_view value) {
+  section = UpToNul(section);
+  key = UpToNul(key);
+  value = UpToNul(value);
+  if (!StorableSectionName(section) || !StorableKeyName(key) ||
+      value.find_first_of("\r\n") != std::string_view::npos) {
+    return WriteStatus::kRefusedName;
+  }
+  Entry& entry = Use(host_path);
+  if (entry.state == EntryState::kUnreadable || entry.state == EntryState::kStale) {
+    return WriteStatus::kFailed;
+  }
+  if (!entry.doc.Set(section, key, value)) return WriteStatus::kUnchanged;
+  return Commit(host_path, entry);
+}
+
+WriteStatus DeleteKey(const std::string& host_path, std::string_view section,
+                      std::string_view key) {
+  section = UpToNul(section);
+  key = UpToNul(key);
+  if (!StorableSectionName(section) || !StorableKeyName(key)) return WriteStatus::kRefusedName;
+  Entry& entry = Use(host_path);
+  if (entry.state == EntryState::kUnreadable || entry.state == EntryState::kStale) {
+    return WriteStatus::kFailed;
+  }
+  if (!entry.doc.Erase(section, key)) return WriteStatus::kUnchanged;
+  return Commit(host_path, entry);
+}
+
+Batch::Batch(std::string host_path) : path_(std::move(host_path)) { ++Use(path_).batch_depth; }
+
+Batch::~Batch() { Finish(); }
+
+bool Batch::Finish() {
+  if (!open_) return true;
+  open_ = false;
+  const auto it = Cache().find(path_);
+  if (it == Cache().end()) return false;
+  Entry& entry = it->second;
+  if (--entry.batch_depth > 0 || !entry.dirty) return true;
+  return Flush(path_, entry);
+}
+
+unsigned long FileWriteCount() { return g_file_writes; }
+
+void DropCacheForTests() {
+  auto& cache = Cache();
+  for (auto it = cache.begin(); it != cache.end();) {
+    it = it->second.batch_depth == 0 ? cache.erase(it) : std::next(it);
+  }
+}
+
+}  // namespace tw::ini

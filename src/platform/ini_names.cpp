@@ -1,0 +1,67 @@
+#include "platform/ini_names.h"
+
+namespace tw::ini {
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+unsigned char LowerAscii(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  return u >= 'A' && u <= 'Z' ? static_cast<unsigned char>(u - 'A' + 'a') : u;
+}
+
+bool StorableName(std::string_view name) {
+  const std::string_view trimmed = TrimName(name);
+  if (trimmed.empty() || trimmed.front() == '[' || trimmed.front() == ';') return false;
+  return trimmed.find_first_of("=\r\n") == std::string_view::npos;
+}
+
+}  // namespace
+
+std::string_view TrimName(std::string_view name) {
+  std::size_t begin = 0;
+  std::size_t end = name.size();
+  while (begin < end && IsBlank(name[begin])) ++begin;
+  while (end > begin && IsBlank(name[end - 1])) --end;
+  return name.substr(begin, end - begin);
+}
+
+bool NamesEqual(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
+  }
+  return true;
+}
+
+std::uint32_t NameHash(std::string_view name) {
+  std::uint32_t hash = 2166136261u;  // FNV-1a
+  for (const char c : name) hash = (hash ^ LowerAscii(c)) * 16777619u;
+  return hash;
+}
+
+std::string_view UpToNul(std::string_view text) { return text.substr(0, text.find('\0')); }
+
+bool StorableKeyName(std::string_view name) { return StorableName(name); }
+
+bool StorableSectionName(std::string_view name) {
+  return StorableName(name) && name.find(']') == std::string_view::npos;
+}
+
+void NameIndex::Grow() {
+  std::vector<std::uint64_t> old;
+  old.swap(slots_);
+  slots_.assign(old.empty() ? 16 : old.size() * 2, 0);
+  for (const std::uint64_t slot : old) {
+    if (slot != 0) Place(slot);
+  }
+}
+
+void NameIndex::Place(std::uint64_t slot) {
+  const std::size_t mask = slots_.size() - 1;
+  std::size_t i = static_cast<std::uint32_t>(slot >> 32) & mask;
+  while (slots_[i] != 0) i = (i + 1) & mask;
+  slots_[i] = slot;
+}
+
+}  // namespace tw::ini
