@@ -3,24 +3,21 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <cstdlib>
-#include <fstream>
+#include <filesystem>
 #include <optional>
 #include <string>
 
 #include "platform/dos_fs.h"
+#include "support/temp_dir.h"
 
 namespace tw::dos::testing {
 
 class DosFsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tw-dos-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    root_ = pattern;
+    root_ = temp_.path();
     home_ = root_ + "/home";
     WriteHost("mounts", "");
     SetMediaSources(root_ + "/mounts", root_ + "/sys");
@@ -28,11 +25,12 @@ class DosFsTest : public ::testing::Test {
   }
   void TearDown() override {
     if (home_env_changed_) {
-      if (saved_home_env_) setenv("HOME", saved_home_env_->c_str(), 1);
-      else unsetenv("HOME");
+      if (saved_home_env_) {
+        setenv("HOME", saved_home_env_->c_str(), 1);
+      } else {
+        unsetenv("HOME");
+      }
     }
-    std::error_code ignored;
-    std::filesystem::remove_all(root_, ignored);
   }
 
   // Points $HOME at host_path until the end of the test.
@@ -47,21 +45,17 @@ class DosFsTest : public ::testing::Test {
   // Paths relative to the temporary root.
   std::string Host(const std::string& relative) const { return root_ + "/" + relative; }
   void WriteHost(const std::string& relative, const std::string& bytes) const {
-    const std::filesystem::path path = Host(relative);
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << bytes;
+    temp_.Write(relative, bytes);
   }
   void MakeHostDir(const std::string& relative) const {
     std::filesystem::create_directories(Host(relative));
   }
-  std::string ReadHost(const std::string& relative) const {
-    std::ifstream in(Host(relative), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
+  std::string ReadHost(const std::string& relative) const { return temp_.Read(relative); }
   bool HostExists(const std::string& relative) const {
     return std::filesystem::exists(std::filesystem::symlink_status(Host(relative)));
   }
 
+  tw::testing::TempDir temp_;
   std::string root_;
   std::string home_;
 
