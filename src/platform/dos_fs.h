@@ -51,25 +51,32 @@ enum Attribute : std::uint8_t {
 
 // ---- drive map ---------------------------------------------------------------------------------
 
-// Makes host_dir (created when missing) drive C: and reads "drives.ini" there. Also resets the
-// current directory to C:\ and forgets earlier mappings.
+// Makes host_dir (created with its parents when missing) drive C: and reads "drives.ini" there:
+// section "Drives", keys "A" to "Y" but "C", values "FOLDER", "FOLDER,removable" or
+// "FOLDER,fixed" ("~/" is the user's home, a relative FOLDER lies in host_dir). Also resets the
+// current directory to C:\ and forgets earlier mappings, mounted volumes included. Before the
+// first call C: is DefaultHomeHostPath(), not created.
 void SetHome(const std::string& host_dir);
 const std::string& HomeHostPath();
 // The home the program uses when none is given: $TALLWICK_HOME, else ~/Tallwick.
 std::string DefaultHomeHostPath();
 
-// Fixes a drive letter (A to Y, not C) to a host folder.
+// Fixes a drive letter (A to Y, not C) to a host folder; an empty folder or kDriveUnknown removes
+// the letter's mapping.
 void MapDrive(char letter, const std::string& host_dir, DriveType type);
 
 // Where mounted removable volumes are looked for; tests point these at a fake tree.
 void SetMediaSources(const std::string& mounts_file, const std::string& sys_block_dir);
-// Gives newly mounted removable volumes a letter and drops those that went away.
+// Gives newly mounted removable volumes the lowest free letter from D: on and drops those that
+// went away; a volume keeps its letter while it stays mounted. Nothing calls it by itself: start-up
+// and the polls that watch the drives do.
 void RefreshRemovableMedia();
 
-// drive_index 0 is A:, 1 is B:, ... 25 is Z:.
+// drive_index 0 is A:, 1 is B:, ... 25 is Z:. kDriveUnknown for a letter that is not mapped.
 int GetDriveType(int drive_index);
 // True when the drive is mapped and its folder exists.
 bool DiskPresent(int drive_index);
+// Bytes, or 0 when no disk is present.
 std::uint64_t FreeSpace(int drive_index);
 std::uint64_t TotalSize(int drive_index);
 
@@ -104,11 +111,18 @@ struct FoundFile {
 
 // A directory search with DOS semantics: "*" and "?" in the last component, and an attribute
 // mask: plain, read-only and archive files are always found; hidden, system and directory entries
-// only when their bit is in the mask; the volume label only when the mask is exactly kVolumeLabel.
+// only when their bit is in the mask; the volume label only when the mask is exactly kVolumeLabel
+// (no volume here has one). "*.*" and "*" match every name; a name without wildcards finds the one
+// entry that the same path would open. "." and ".." never come back; entries come sorted by name.
+// Hidden is a name beginning with "." (on a FAT volume, its real attributes), read-only a file that
+// its owner may not write, and devices, pipes and sockets count as system entries.
 class DirSearch {
  public:
-  // 0, or kFileNotFound (nothing matched), kPathNotFound (no such folder), kNoMoreFiles.
+  // 0, or kFileNotFound (nothing matched), kPathNotFound (no such folder, drive not mapped or no
+  // disk). DOS itself answered a First that matched nothing with kNoMoreFiles: a caller written to
+  // read "no more files" as "the file is absent" must take kFileNotFound the same way.
   int First(std::string_view dos_pattern, std::uint8_t attribute_mask, FoundFile& found);
+  // 0, or kNoMoreFiles after the last match.
   int Next(FoundFile& found);
 
  private:
@@ -118,7 +132,9 @@ class DirSearch {
 
 // ---- files -------------------------------------------------------------------------------------
 
-// A file opened within one operation and closed by its destructor.
+// A file opened within one operation and closed by its destructor. Opening for writing, creating
+// over and deleting a read-only file are refused with kAccessDenied (for root as well), and only
+// plain files open: a folder, a device or a pipe gives kAccessDenied.
 class File {
  public:
   enum class Mode { kRead, kWrite, kReadWrite };
@@ -132,7 +148,8 @@ class File {
   // 0 or a DOS error code.
   int Open(std::string_view dos_path, Mode mode);
   int Create(std::string_view dos_path);  // truncates an existing file
-  // Bytes read or written, or -1 on error.
+  // Bytes read or written, or -1 on error; a write that stops early (a full disk) gives the
+  // bytes that were written.
   long Read(void* buffer, std::size_t count);
   long Write(const void* buffer, std::size_t count);
   bool Close();
