@@ -53,22 +53,34 @@ FileState StateOfOpenError(int error) {
   return error == ENOENT || error == ENOTDIR ? FileState::kMissing : FileState::kUnreadable;
 }
 
+bool ReadSome(int fd, char* into, std::size_t count, std::size_t& got) {
+  for (;;) {
+    const ssize_t n = read(fd, into, count);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    got = static_cast<std::size_t>(n);
+    return true;
+  }
+}
+
+// Reads into a buffer of the expected size, so that a large file is held once, not copied.
 bool ReadAll(int fd, std::string& bytes, std::int64_t expected) {
   bytes.assign(static_cast<std::size_t>(expected), '\0');
   std::size_t filled = 0;
-  for (;;) {
-    if (filled == bytes.size()) {
-      if (static_cast<std::int64_t>(bytes.size()) >= kMaxIniFileBytes) return false;
-      bytes.resize(bytes.size() + 65536);  // the file grew while being read
-    }
-    const ssize_t got = read(fd, bytes.data() + filled, bytes.size() - filled);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return false;
+  std::size_t got = 0;
+  while (filled < bytes.size()) {
+    if (!ReadSome(fd, bytes.data() + filled, bytes.size() - filled, got)) return false;
     if (got == 0) break;
-    filled += static_cast<std::size_t>(got);
+    filled += got;
   }
   bytes.resize(filled);
-  return true;
+  char more[65536];  // the file grew while being read
+  for (;;) {
+    if (!ReadSome(fd, more, sizeof more, got)) return false;
+    if (got == 0) return true;
+    if (static_cast<std::int64_t>(bytes.size() + got) > kMaxIniFileBytes) return false;
+    bytes.append(more, got);
+  }
 }
 
 bool WriteAll(int fd, std::string_view bytes) {

@@ -27,7 +27,7 @@ struct FileIdentity {
 enum class FileState { kMissing, kUnreadable, kPresent };
 
 // Files above this size are not read (nor replaced): no ini file of the program comes near it.
-inline constexpr std::int64_t kMaxIniFileBytes = std::int64_t{1} << 30;
+inline constexpr std::int64_t kMaxIniFileBytes = std::int64_t{256} << 20;
 
 // Looks at path without reading it.
 FileState StatFile(const std::string& path, FileIdentity& identity);

@@ -41,13 +41,14 @@ class Document {
 
  private:
   enum class Kind : std::uint8_t { kOther, kKey, kSectionLine };
-  struct Piece {
-    std::uint64_t offset = 0;  // into text_
+  struct Piece {  // 16 bytes: a file of short lines has many
+    std::uint64_t offset : 56 = 0;   // into text_
+    std::uint64_t line_end : 2 = 0;  // length of the line end of the piece's last line: 0 to 2
+    Kind kind : 2 = Kind::kOther;
     std::uint32_t length = 0;  // line end included
     std::uint32_t equals = 0;  // key lines: position of the first "=" within the piece
-    std::uint8_t line_end = 0; // length of the line end of the piece's last line: 0, 1 or 2
-    Kind kind = Kind::kOther;
   };
+  static_assert(sizeof(Piece) == 16);
   struct Section {
     Piece header;               // absent (length 0) for the lines before the first section line
     std::vector<Piece> body;
