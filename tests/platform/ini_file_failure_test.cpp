@@ -143,7 +143,7 @@ TEST_F(IniFailureTest, DamagedFilesReadWithoutHarmAndKeepTheirBytes) {
 }
 
 #if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;  // the sanitizer's own bookkeeping hides the program's use
+constexpr bool kSanitized = true;
 #else
 constexpr bool kSanitized = false;
 #endif
@@ -185,6 +185,7 @@ long PeakGrowthKiB(const std::function<void()>& work) {
 }
 
 TEST_F(IniFailureTest, ALargeFileOfNoiseReadsInMemoryOfTheOrderOfItsSize) {
+  if (kSanitized) GTEST_SKIP() << "the sanitizer's bookkeeping hides the program's own use";
   constexpr std::size_t kSize = 16u << 20;
   const std::string noise = dir_.Write("noise.ini", Noise(kSize, 3, true));
   const std::string blank = dir_.Write("blank.ini", std::string(kSize, '\n'));
@@ -193,7 +194,7 @@ TEST_F(IniFailureTest, ALargeFileOfNoiseReadsInMemoryOfTheOrderOfItsSize) {
       ReadValue(path, "Names", "Ann");
       ListKeys(path, "Names");
     });
-    if (kSanitized || growth < 0) GTEST_SKIP() << "peak memory cannot be measured here";
+    if (growth < 0) GTEST_SKIP() << "peak memory cannot be measured here";
     EXPECT_LT(growth, static_cast<long>(2 * kSize / 1024)) << path;  // the bytes, held once
   }
 }

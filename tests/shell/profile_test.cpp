@@ -73,7 +73,7 @@ TEST_F(ProfileTest, KeyListsComeThroughTheBufferAndAreCutAtItsEnd) {
   // characters of the next before the two closing NULs.
   std::string bytes = "[Names]\r\n";
   for (int i = 0; i < 2800; ++i) {
-    char name[16];
+    char name[24];
     std::snprintf(name, sizeof name, "Student%04d", i);
     bytes += std::string(name) + "=x\r\n";
   }
