@@ -54,6 +54,10 @@ std::optional<FoundFile> Describe(const std::string& host_dir, const std::string
   }
   if (S_ISDIR(st.st_mode)) {
     found.attributes |= kDirectory;
+    // A link to a folder can lead back up the tree: a search that walks the subfolders of a disk
+    // must not follow it, so it is a system entry.
+    struct stat link;
+    if (lstat(host_path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) found.attributes |= kSystem;
   } else if (!S_ISREG(st.st_mode)) {
     // Devices, pipes and sockets: an ordinary search must not hand them out to be read.
     found.attributes |= kSystem;

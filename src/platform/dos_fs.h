@@ -115,7 +115,8 @@ struct FoundFile {
 // (no volume here has one). "*.*" and "*" match every name; a name without wildcards finds the one
 // entry that the same path would open. "." and ".." never come back; entries come sorted by name.
 // Hidden is a name beginning with "." (on a FAT volume, its real attributes), read-only a file that
-// its owner may not write, and devices, pipes and sockets count as system entries.
+// its owner may not write, and devices, pipes, sockets and links to folders (which could lead a
+// walk through the subfolders round in a circle) count as system entries.
 class DirSearch {
  public:
   // 0, or kFileNotFound (nothing matched), kPathNotFound (no such folder, drive not mapped or no

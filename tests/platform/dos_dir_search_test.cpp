@@ -215,5 +215,17 @@ TEST_F(DosDirSearchTest, EntriesCarryAttributesSizeAndDosTime) {
   EXPECT_EQ(f.attributes, kSystem);
 }
 
+TEST_F(DosDirSearchTest, ALinkToAFolderIsNoSubfolderToWalkInto) {
+  std::filesystem::create_directory_symlink("..", Host("home/class/sub/up"));
+  int error = -1;
+  EXPECT_EQ(Search("C:\\class\\sub\\*", kDirectory | kHidden, &error), Names());
+  DirSearch search;
+  FoundFile f;
+  ASSERT_EQ(search.First("C:\\class\\sub\\*", kDirectory | kSystem, f), kOk);
+  EXPECT_EQ(f.name, "up");
+  EXPECT_EQ(f.attributes, kDirectory | kSystem);
+  EXPECT_EQ(ToHost("C:\\class\\sub\\up\\b.txt"), Host("home/class/sub/up/b.txt"));  // still a path
+}
+
 }  // namespace
 }  // namespace tw::dos
