@@ -110,6 +110,8 @@ void SetUpDrives(const LaunchOptions& options) {
   dos::SetHome(options.home.empty() ? dos::DefaultHomeHostPath() : options.home);
   for (const DriveOption& d : options.drives)
     dos::MapDrive(d.letter, d.host_dir, d.removable ? dos::kDriveRemovable : dos::kDriveFixed);
+  // Sticks that are already mounted get their letters before the window opens.
+  dos::RefreshRemovableMedia();
 }
 
 int RunProgram(int argc, char** argv, WindowFrontEnd window_front_end) {
