@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/window_engine.h"  // DlgProc
 #include "platform/window_messages.h"
 #include "resources/resource_types.h"
 
@@ -63,7 +64,13 @@ class Desktop {
   virtual void WindowChanged(Hwnd hwnd) = 0;
 };
 
+// The services in force: the front end's once it has set them (nullptr gives them back to the
+// stand-in, which tells the real time and aborts on any modal call).
 Desktop& Services();
 void SetServices(Desktop* desktop);
+
+// The real clocks, for front ends that do not run a virtual one.
+LocalTime RealLocalTime();
+std::int64_t RealMonotonicMs();
 
 }  // namespace tw::win

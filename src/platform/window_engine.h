@@ -33,6 +33,8 @@ struct Window {
   bool visible = false;
   bool accepts_drops = false;
   bool is_dialog = false;  // a modal dialog run by DialogBox
+  bool is_popup = false;   // a front end's own pop-up (a message box): no template, no procedure
+  bool destroying = false;  // WM_DESTROY is being sent; gone once DestroyWindow returns
   bool dialog_ended = false;
   LResult dialog_result = 0;
   WndProc proc = nullptr;
@@ -48,7 +50,11 @@ struct Window {
 // Creates a hidden window from a template; the main window's procedure receives WM_CREATE before
 // this returns.
 Hwnd CreateFromTemplate(const res::DialogTemplate& layout, WndProc proc);
-void DestroyWindow(Hwnd hwnd);  // sends WM_DESTROY, then forgets the window
+// A window without template or procedure for a front end's own pop-up (a message box), so that
+// the program can find it as the last active pop-up and set its caption.
+Hwnd CreatePopupWindow(std::string_view caption);
+// Sends WM_DESTROY, then forgets the window, its timers and its queued messages.
+void DestroyWindow(Hwnd hwnd);
 Window* GetWindow(Hwnd hwnd);
 Control* GetControl(Hwnd hwnd, int id);
 Hwnd MainWindow();  // the first window created and not destroyed
@@ -56,6 +62,7 @@ void SetCaption(Hwnd hwnd, std::string_view caption);
 void SetCursor(Hwnd hwnd, Cursor cursor);
 void SetFocus(Hwnd hwnd, int control_id);
 void ShowWindow(Hwnd hwnd, bool visible);
+void DragAcceptFiles(Hwnd hwnd, bool accept);
 void CheckMenuItem(Hwnd hwnd, int command, bool checked);
 bool MenuItemChecked(Hwnd hwnd, int command);
 // The handle of the pop-up at position of the main menu ("M"), and of a pop-up inside a pop-up:
@@ -107,6 +114,16 @@ std::int64_t NextTimerDelay(std::int64_t now_ms);
 // DialogBox runs it until EndDialog.
 Hwnd CreateDialogWindow(const res::DialogTemplate& layout, DlgProc proc);
 void EndDialog(Hwnd dialog, LResult result);
+
+// ---- dropped files ----------------------------------------------------------------------------
+
+// A front end makes a drop of DOS paths and sends WM_DROPFILES with the handle as wParam; the
+// window procedure reads it with DragQueryFile and releases it with DragFinish.
+WParam CreateDrop(std::vector<std::string> dos_paths);
+int DragQueryFileCount(WParam drop);
+// The path at index, cut to size - 1 characters (a buffer of size bytes); "" when there is none.
+std::string DragQueryFile(WParam drop, int index, std::size_t size);
+void DragFinish(WParam drop);
 
 // Everything back to the start (tests).
 void ResetEngine();

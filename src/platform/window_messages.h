@@ -38,14 +38,20 @@ inline constexpr int CommandId(WParam w) { return static_cast<int>(w & 0xFFFFu);
 inline constexpr int NotifyCode(WParam w) { return static_cast<int>((w >> 16) & 0xFFFFu); }
 
 // WM_MENUSELECT: wParam is the item (a command id, or a pop-up's handle) and lParam the flags.
+inline constexpr unsigned MF_CHECKED = 0x0008;
 inline constexpr unsigned MF_POPUP = 0x0010;
+inline constexpr unsigned MF_HILITE = 0x0080;
 inline constexpr unsigned MF_SEPARATOR = 0x0800;
 inline constexpr unsigned kMenuClosedFlags = 0xFFFF;  // Windows sends all flag bits when a menu closes
 
+// Control notifications (the high word of WM_COMMAND's wParam). An accelerator's command carries
+// the code 1, a menu item's 0.
 inline constexpr int BN_CLICKED = 0;
+inline constexpr int kAcceleratorNotify = 1;
 inline constexpr int LBN_SELCHANGE = 1;
 inline constexpr int LBN_DBLCLK = 2;
 inline constexpr int CBN_SELCHANGE = 1;
+inline constexpr int CBN_SETFOCUS = 3;
 inline constexpr int CBN_KILLFOCUS = 4;
 inline constexpr int CBN_EDITUPDATE = 6;
 inline constexpr int CBN_CLOSEUP = 8;

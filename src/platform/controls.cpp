@@ -1,0 +1,198 @@
+#include "platform/controls.h"
+
+#include <algorithm>
+
+namespace tw::win {
+
+namespace {
+
+// Edit fields take this many characters until the program sets a limit, as Windows edits do.
+constexpr std::size_t kDefaultTextLimit = 30000;
+
+char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
+
+// Case-insensitive three-way comparison on the ASCII letters; other bytes compare as unsigned.
+int CompareNoCase(std::string_view a, std::string_view b) {
+  const std::size_t n = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const auto ca = static_cast<unsigned char>(LowerAscii(a[i]));
+    const auto cb = static_cast<unsigned char>(LowerAscii(b[i]));
+    if (ca != cb) return ca < cb ? -1 : 1;
+  }
+  if (a.size() == b.size()) return 0;
+  return a.size() < b.size() ? -1 : 1;
+}
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+  return text.size() >= prefix.size() && CompareNoCase(text.substr(0, prefix.size()), prefix) == 0;
+}
+
+bool HasEditField(res::ControlKind kind) {
+  return kind == res::ControlKind::kEdit || kind == res::ControlKind::kComboBox;
+}
+
+}  // namespace
+
+Control::Control(const res::ControlTemplate& t)
+    : id_(t.id), kind_(t.kind), style_(t.style), template_(&t), text_(t.text ? t.text : "") {}
+
+void Control::SetText(std::string_view text) {
+  if (HasEditField(kind_)) {
+    const std::size_t limit = text_limit_ ? text_limit_ : kDefaultTextLimit;
+    if (text.size() > limit) text = text.substr(0, limit);
+  }
+  text_ = std::string(text);
+  // Setting the text puts the caret at its start with nothing selected.
+  sel_start_ = sel_end_ = 0;
+  Changed();
+}
+
+void Control::SetTextLimit(std::size_t limit) { text_limit_ = limit; }
+
+std::string Control::GetText(std::size_t size) const {
+  if (size == 0) return "";
+  return text_.substr(0, std::min(text_.size(), size - 1));
+}
+
+void Control::SetCheck(bool on) {
+  if (checked_ == on) return;
+  checked_ = on;
+  Changed();
+}
+
+int Control::AddString(std::string_view item) {
+  std::size_t pos = items_.size();
+  if (style_ & res::kSorted) {
+    // After every entry that sorts before or equal to the new one.
+    const auto it = std::upper_bound(items_.begin(), items_.end(), item,
+                                     [](std::string_view a, const std::string& b) {
+                                       return CompareNoCase(a, b) < 0;
+                                     });
+    pos = static_cast<std::size_t>(it - items_.begin());
+  }
+  const int index = static_cast<int>(pos);
+  items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(pos), std::string(item));
+  selected_.insert(selected_.begin() + static_cast<std::ptrdiff_t>(pos), false);
+  // The selection stays on the entry it was on.
+  if (cur_sel_ >= index) ++cur_sel_;
+  Changed();
+  return index;
+}
+
+void Control::ResetContent() {
+  items_.clear();
+  selected_.clear();
+  cur_sel_ = -1;
+  // A combo box's reset also empties its edit field.
+  if (kind_ == res::ControlKind::kComboBox) {
+    text_.clear();
+    sel_start_ = sel_end_ = 0;
+  }
+  Changed();
+}
+
+std::string Control::GetItemText(int index) const {
+  if (index < 0 || index >= Count()) return "";
+  return items_[static_cast<std::size_t>(index)];
+}
+
+namespace {
+
+// Windows' search order: from the entry after start to the end, then from the first entry up to
+// start itself. A start of -1 (or past the end) searches from the first entry.
+template <typename Match>
+int SearchFrom(const std::vector<std::string>& items, int start, Match match) {
+  const int count = static_cast<int>(items.size());
+  if (start < -1 || start >= count) start = -1;
+  for (int i = start + 1; i < count; ++i)
+    if (match(items[static_cast<std::size_t>(i)])) return i;
+  for (int i = 0; i <= start; ++i)
+    if (match(items[static_cast<std::size_t>(i)])) return i;
+  return LB_ERR;
+}
+
+}  // namespace
+
+int Control::FindStringExact(int start, std::string_view text) const {
+  return SearchFrom(items_, start,
+                    [&](const std::string& item) { return CompareNoCase(item, text) == 0; });
+}
+
+int Control::FindString(int start, std::string_view prefix) const {
+  return SearchFrom(items_, start,
+                    [&](const std::string& item) { return StartsWithNoCase(item, prefix); });
+}
+
+int Control::SelectString(int start, std::string_view prefix) {
+  const int index = FindString(start, prefix);
+  if (index == LB_ERR) return LB_ERR;
+  // An extended-selection list only moves its caret, as Windows does.
+  if (style_ & res::kExtendedSel) {
+    cur_sel_ = index;
+    return index;
+  }
+  SetCurSel(index);
+  return index;
+}
+
+int Control::GetCurSel() const { return cur_sel_; }
+
+void Control::SetCurSel(int index) {
+  if (style_ & res::kExtendedSel) return;  // LB_SETCURSEL does nothing to a multiple-selection list
+  cur_sel_ = (index >= 0 && index < Count()) ? index : -1;
+  if (kind_ == res::ControlKind::kComboBox) {
+    // The edit field shows the chosen entry; no selection empties it.
+    text_ = GetItemText(cur_sel_);
+    sel_start_ = 0;
+    sel_end_ = static_cast<int>(text_.size());
+  }
+  Changed();
+}
+
+int Control::GetSelCount() const {
+  if (!(style_ & res::kExtendedSel)) return LB_ERR;
+  return static_cast<int>(std::count(selected_.begin(), selected_.end(), true));
+}
+
+std::vector<int> Control::GetSelItems(int max) const {
+  std::vector<int> out;
+  if (!(style_ & res::kExtendedSel)) return out;
+  for (int i = 0; i < Count() && static_cast<int>(out.size()) < max; ++i)
+    if (selected_[static_cast<std::size_t>(i)]) out.push_back(i);
+  return out;
+}
+
+void Control::SetSel(bool on, int index) {
+  if (!(style_ & res::kExtendedSel)) return;
+  if (index == -1) {
+    std::fill(selected_.begin(), selected_.end(), on);
+  } else if (index >= 0 && index < Count()) {
+    selected_[static_cast<std::size_t>(index)] = on;
+    cur_sel_ = index;  // the caret follows the last entry changed
+  } else {
+    return;
+  }
+  Changed();
+}
+
+bool Control::IsSelected(int index) const {
+  if (index < 0 || index >= Count()) return false;
+  if (style_ & res::kExtendedSel) return selected_[static_cast<std::size_t>(index)];
+  return index == cur_sel_;
+}
+
+void Control::SetEditSel(int start, int end) {
+  const int length = static_cast<int>(text_.size());
+  // -1 as the end (or past the text) means the end of the text, as EM_SETSEL takes it.
+  if (end < 0 || end > length) end = length;
+  start = std::clamp(start, 0, length);
+  sel_start_ = std::min(start, end);
+  sel_end_ = std::max(start, end);
+  Changed();
+}
+
+void Control::Changed() {
+  if (on_change) on_change(*this);
+}
+
+}  // namespace tw::win

@@ -1,0 +1,185 @@
+// A desktop for unit tests: answers message boxes, the open-file dialog and dialogs from queues
+// the test fills, records every box, sound, opened file and address, and keeps a virtual clock.
+//
+//   tw::testing::FakeDesktop desktop;          // installs itself; the destructor uninstalls it
+//   desktop.answers.push_back(tw::win::IDYES);
+//   RunTheCode();
+//   EXPECT_EQ(desktop.boxes.at(0).text, "...");
+//
+// A box or dialog without a queued answer fails the test (ADD_FAILURE) and gets IDCANCEL, so a
+// missing answer never hangs or passes silently.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/desktop.h"
+#include "platform/window_engine.h"
+
+namespace tw::testing {
+
+class FakeDesktop : public win::Desktop {
+ public:
+  struct Box {
+    win::Hwnd owner;
+    std::string text;
+    std::string caption;
+    unsigned flags;
+    int answer;
+  };
+  struct Dialog {
+    std::string name;  // the template's name: "N", "O"
+    win::LResult result;
+  };
+  // Fills in a dialog that is open: sets fields, sends commands (ending it with EndDialog).
+  using DialogFiller = std::function<void(win::Hwnd dialog)>;
+
+  FakeDesktop() { win::SetServices(this); }
+  ~FakeDesktop() override { win::SetServices(nullptr); }
+  FakeDesktop(const FakeDesktop&) = delete;
+  FakeDesktop& operator=(const FakeDesktop&) = delete;
+
+  // ---- what the test sets ----
+  std::deque<int> answers;                    // for MessageBox, in order
+  std::deque<std::string> open_file_answers;  // GetOpenFileName: a DOS path, or "" for Cancel
+  std::deque<DialogFiller> dialog_fillers;    // DialogBox: run once the dialog is initialised
+  bool shift_held = false;
+  bool screen_saver_active = true;
+  win::LocalTime now{2024, 3, 14, 9, 30, 0, 4};
+  std::int64_t monotonic_ms = 1000;
+  // Pump posted messages and run due timers while a box is open, as a real modal wait does.
+  bool pump_in_modal_waits = true;
+
+  // ---- what the code did ----
+  std::vector<Box> boxes;
+  std::vector<win::OpenFileRequest> open_file_requests;
+  std::vector<Dialog> dialogs;
+  std::vector<std::string> sounds;  // DOS paths played
+  std::vector<std::string> urls;
+  std::vector<std::string> text_files;
+  int help_opened = 0;
+  int help_closed = 0;
+  std::vector<std::string> big_countdowns;  // texts drawn on pop-ups
+  std::vector<std::string> popup_captions;
+
+  // Moves both clocks on and runs the timers that fall due, tick by tick, pumping after each.
+  void Advance(std::int64_t ms) {
+    const std::int64_t end = monotonic_ms + ms;
+    for (;;) {
+      const std::int64_t delay = win::NextTimerDelay(monotonic_ms);
+      if (delay < 0 || monotonic_ms + delay > end) break;
+      Step(delay);
+      win::RunDueTimers(monotonic_ms);
+      win::PumpMessages();
+    }
+    Step(end - monotonic_ms);
+  }
+
+  // ---- the interface ----
+  int MessageBox(win::Hwnd owner, std::string_view text, std::string_view caption,
+                 unsigned flags) override {
+    const win::Hwnd box = win::CreatePopupWindow(caption);
+    open_popups_.push_back(box);
+    if (pump_in_modal_waits) win::PumpMessages();
+    int answer = win::IDCANCEL;
+    if (answers.empty()) {
+      ADD_FAILURE() << "message box without a queued answer: \"" << caption << "\" \"" << text << "\"";
+    } else {
+      answer = answers.front();
+      answers.pop_front();
+    }
+    open_popups_.pop_back();
+    win::DestroyWindow(box);
+    boxes.push_back(Box{owner, std::string(text), std::string(caption), flags, answer});
+    return answer;
+  }
+
+  bool GetOpenFileName(const win::OpenFileRequest& request, std::string& dos_path) override {
+    open_file_requests.push_back(request);
+    if (open_file_answers.empty()) {
+      ADD_FAILURE() << "open-file dialog without a queued answer: \"" << request.title << "\"";
+      return false;
+    }
+    std::string answer = open_file_answers.front();
+    open_file_answers.pop_front();
+    if (answer.empty()) return false;
+    if (request.buffer_size > 0 && answer.size() > request.buffer_size - 1)
+      answer.resize(request.buffer_size - 1);
+    dos_path = answer;
+    return true;
+  }
+
+  win::LResult DialogBox(win::Hwnd, const res::DialogTemplate& layout, win::DlgProc proc) override {
+    const win::Hwnd dialog = win::CreateDialogWindow(layout, proc);
+    open_popups_.push_back(dialog);
+    if (dialog_fillers.empty()) {
+      ADD_FAILURE() << "dialog \"" << layout.name << "\" without a queued filler";
+      win::EndDialog(dialog, win::IDCANCEL);
+    } else {
+      DialogFiller fill = std::move(dialog_fillers.front());
+      dialog_fillers.pop_front();
+      fill(dialog);
+      if (pump_in_modal_waits) win::PumpMessages();
+    }
+    win::LResult result = win::IDCANCEL;
+    if (const win::Window* w = win::GetWindow(dialog)) {
+      if (!w->dialog_ended) ADD_FAILURE() << "dialog \"" << layout.name << "\" left open by its filler";
+      result = w->dialog_result;
+    }
+    open_popups_.pop_back();
+    win::DestroyWindow(dialog);
+    dialogs.push_back(Dialog{layout.name, result});
+    return result;
+  }
+
+  bool ShiftHeld() override { return shift_held; }
+  win::Hwnd LastActivePopup(win::Hwnd main) override {
+    return open_popups_.empty() ? main : open_popups_.back();
+  }
+  void SetPopupCaption(win::Hwnd popup, std::string_view caption) override {
+    win::SetCaption(popup, caption);
+    popup_captions.emplace_back(caption);
+  }
+  void DrawBigCountdown(win::Hwnd, std::string_view text) override { big_countdowns.emplace_back(text); }
+  void PlaySound(std::string_view dos_path, unsigned) override { sounds.emplace_back(dos_path); }
+  bool OpenUrl(std::string_view url) override {
+    urls.emplace_back(url);
+    return true;
+  }
+  bool OpenTextFile(std::string_view dos_path) override {
+    text_files.emplace_back(dos_path);
+    return true;
+  }
+  void OpenHelp() override { ++help_opened; }
+  void CloseHelp() override { ++help_closed; }
+  bool ScreenSaverActive() override { return screen_saver_active; }
+  void SetScreenSaverActive(bool active) override { screen_saver_active = active; }
+  win::LocalTime Now() override { return now; }
+  std::int64_t MonotonicMs() override { return monotonic_ms; }
+  void ProcessPendingInput() override {}
+  void Wake() override {}
+  void WindowChanged(win::Hwnd) override {}
+
+ private:
+  // Moves the clocks on by ms; the time of day wraps within the day (enough for unit tests).
+  void Step(std::int64_t ms) {
+    monotonic_ms += ms;
+    carry_ms_ += ms;
+    std::int64_t seconds = now.hour * 3600 + now.minute * 60 + now.second + carry_ms_ / 1000;
+    carry_ms_ %= 1000;
+    seconds %= 86400;
+    now.hour = static_cast<int>(seconds / 3600);
+    now.minute = static_cast<int>(seconds / 60 % 60);
+    now.second = static_cast<int>(seconds % 60);
+  }
+
+  std::int64_t carry_ms_ = 0;
+  std::vector<win::Hwnd> open_popups_;
+};
+
+}  // namespace tw::testing
