@@ -1,0 +1,25 @@
+#include "database/default_set_table.h"
+
+#include "database/code_table.h"
+#include "database/set_numbers.h"
+#include "shell/profile.h"
+#include "shell/text_ops.h"
+
+namespace tw {
+
+bool NeedsDefaultSetTable(std::string_view done_flags, std::string_view count_value) {
+  return !done_flags.empty() && SetCountOf(count_value) == 0;
+}
+
+void InstallDefaultSetTable(std::string_view dos_path) {
+  ProfileBatch batch(dos_path);
+  Text codes;
+  for (int k = 1; k <= kDefaultSetCount; ++k) {
+    ProfileWrite(dos_path, "Sets", CodeAt(k), IntToText(k));
+    codes += static_cast<char>(33 + k);
+  }
+  ProfileWrite(dos_path, "Misc", "Number of sets", IntToText(kDefaultSetCount));
+  ProfileWrite(dos_path, "Misc", "T", codes);
+}
+
+}  // namespace tw

@@ -1,0 +1,47 @@
+// A fresh Tallwick home for tests of data files and student disks: C: is a temporary folder, the
+// program folder is C:\, and the program-wide records start from their built-in values.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "database/view_state.h"
+#include "platform/dos_fs.h"
+#include "platform/ini_test_hooks.h"
+#include "recording/record_state.h"
+#include "shell/profile.h"
+#include "shell/program_state.h"
+#include "support/temp_dir.h"
+
+namespace tw::testing {
+
+class ScoreFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dos::SetHome(home_.path());
+    ResetState();
+    ResetViewState();
+    ResetRecordState();
+    State().program_folder = "C:\\";
+  }
+  void TearDown() override {
+    FreeKeyListBuffer();
+    ini::DropCacheForTests();
+    ResetState();
+    ResetViewState();
+    ResetRecordState();
+  }
+
+  // The bytes of a file of the home, by its path below C:\ ("DISK/vd.vd").
+  std::string Bytes(std::string_view relative) const { return home_.Read(relative); }
+  void Put(std::string_view relative, std::string_view bytes) const { home_.Write(relative, bytes); }
+  bool Exists(std::string_view relative) const {
+    return std::filesystem::exists(home_.File(relative));
+  }
+
+  TempDir home_;
+};
+
+}  // namespace tw::testing
