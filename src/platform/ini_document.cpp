@@ -57,7 +57,9 @@ Document::Document(std::string bytes) : text_(std::move(bytes)) {
     }
 
     if (piece.kind == Kind::kSectionLine) {
-      sections_.emplace_back().header = piece;
+      Section& section = sections_.emplace_back();
+      section.header = piece;
+      SetSectionName(section);
     } else {
       std::vector<Piece>& body = sections_.back().body;
       if (piece.kind == Kind::kOther && !body.empty() && body.back().kind == Kind::kOther &&
@@ -70,7 +72,7 @@ Document::Document(std::string bytes) : text_(std::move(bytes)) {
     }
     pos = next;
   }
-  auto name_of = [this](std::uint32_t i) { return SectionName(sections_[i].header); };
+  auto name_of = [this](std::uint32_t i) { return SectionName(sections_[i]); };
   for (std::size_t i = 1; i < sections_.size(); ++i) {
     const std::string_view name = name_of(static_cast<std::uint32_t>(i));
     if (!name.empty()) section_index_.Add(name, static_cast<std::uint32_t>(i), name_of);
@@ -85,16 +87,22 @@ std::string_view Document::KeyName(const Piece& piece) const {
   return TrimName(Bytes(piece).substr(0, piece.equals));
 }
 
-std::string_view Document::SectionName(const Piece& header) const {
-  const std::string_view line = Bytes(header);
+void Document::SetSectionName(Section& section) const {
+  const std::string_view line = Bytes(section.header);
   const std::size_t open = line.find('[');
   const std::size_t close = line.find(']', open + 1);
-  return TrimName(line.substr(open + 1, close - open - 1));
+  const std::string_view name = TrimName(line.substr(open + 1, close - open - 1));
+  section.name_start = static_cast<std::uint32_t>(name.data() - line.data());
+  section.name_length = static_cast<std::uint32_t>(name.size());
+}
+
+std::string_view Document::SectionName(const Section& section) const {
+  return Bytes(section.header).substr(section.name_start, section.name_length);
 }
 
 Document::Section* Document::FindSection(std::string_view name) {
   const auto found = section_index_.Find(
-      TrimName(name), [this](std::uint32_t i) { return SectionName(sections_[i].header); });
+      TrimName(name), [this](std::uint32_t i) { return SectionName(sections_[i]); });
   return found ? &sections_[*found] : nullptr;
 }
 
@@ -197,11 +205,12 @@ void Document::AppendSection(std::string_view section, std::string_view key,
   }
   Section added;
   added.header = AppendLine("[" + std::string(section) + "]\r\n", Kind::kSectionLine, 0);
+  SetSectionName(added);
   added.body.push_back(AppendLine(std::string(key) + "=" + std::string(value) + "\r\n", Kind::kKey,
                                   static_cast<std::uint32_t>(key.size())));
   sections_.push_back(std::move(added));
   section_index_.Add(section, static_cast<std::uint32_t>(sections_.size() - 1),
-                     [this](std::uint32_t i) { return SectionName(sections_[i].header); });
+                     [this](std::uint32_t i) { return SectionName(sections_[i]); });
 }
 
 bool Document::Set(std::string_view section, std::string_view key, std::string_view value) {

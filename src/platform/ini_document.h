@@ -51,13 +51,16 @@ class Document {
   static_assert(sizeof(Piece) == 16);
   struct Section {
     Piece header;               // absent (length 0) for the lines before the first section line
+    std::uint32_t name_start = 0;   // the trimmed name within the header line
+    std::uint32_t name_length = 0;
     std::vector<Piece> body;
     std::unique_ptr<NameIndex> keys;  // built at the first lookup, dropped when keys are removed
   };
 
   std::string_view Bytes(const Piece& piece) const;
   std::string_view KeyName(const Piece& piece) const;
-  std::string_view SectionName(const Piece& header) const;
+  std::string_view SectionName(const Section& section) const;
+  void SetSectionName(Section& section) const;
   Section* FindSection(std::string_view name);
   std::optional<std::uint32_t> FindKey(Section& section, std::string_view key);
   NameIndex& KeyIndex(Section& section);

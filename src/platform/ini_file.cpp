@@ -32,6 +32,8 @@ std::unordered_map<std::string, Entry>& Cache() {
   return cache;
 }
 
+// The entry used last: an operation's reads go to one file, and this skips hashing its path.
+std::pair<const std::string, Entry>* g_last_used = nullptr;
 std::uint64_t g_use_clock = 0;
 unsigned long g_file_writes = 0;
 
@@ -51,6 +53,7 @@ void Evict(const std::string& keep) {
     if (oldest == cache.end() || (cache.size() <= kMaxCachedFiles && bytes <= kCachedBytesBudget)) {
       return;
     }
+    g_last_used = nullptr;
     cache.erase(oldest);
   }
 }
@@ -91,9 +94,12 @@ void Refresh(const std::string& path, Entry& entry) {
 
 // The entry of path, current with the disk unless a batch holds it.
 Entry& Use(const std::string& path) {
-  auto [it, added] = Cache().try_emplace(path);
-  if (added) Evict(path);
-  Entry& entry = it->second;
+  if (g_last_used == nullptr || g_last_used->first != path) {
+    auto [it, added] = Cache().try_emplace(path);
+    if (added) Evict(path);
+    g_last_used = &*it;
+  }
+  Entry& entry = g_last_used->second;
   entry.last_use = ++g_use_clock;
   if (entry.batch_depth == 0) Refresh(path, entry);
   return entry;
@@ -182,6 +188,7 @@ bool Batch::Finish() {
 unsigned long FileWriteCount() { return g_file_writes; }
 
 void DropCacheForTests() {
+  g_last_used = nullptr;
   auto& cache = Cache();
   for (auto it = cache.begin(); it != cache.end();) {
     it = it->second.batch_depth == 0 ? cache.erase(it) : std::next(it);

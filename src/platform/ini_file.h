@@ -10,7 +10,12 @@
 // renamed over the old one, so a failed or interrupted write leaves the old file whole. Inside a Batch
 // on a file, reads see the batch's writes and the file is written once when the batch ends. A parsed
 // file is cached and revalidated against the file's identity (inode, size, modification time) at each
-// read outside a batch, so another program's change is seen by the next read.
+// read outside a batch, so another program's change is seen by the next read. That look costs a
+// system call, so an operation that reads a file many times holds a Batch on it.
+//
+// Names and values are taken as C strings: each ends at its first NUL. A value read from a file
+// ends there too. Files that are not regular files, or larger than 256 MiB, read as empty and are
+// never replaced.
 #pragma once
 
 #include <optional>
@@ -24,20 +29,22 @@ namespace tw::ini {
 std::optional<std::string> ReadValue(const std::string& host_path, std::string_view section,
                                      std::string_view key);
 
-// The key names of the first matching section, in file order; empty when the file or section is
-// missing.
+// The key names of the first matching section, in file order, each name once (as its first line
+// spells it); empty when the file or section is missing.
 std::vector<std::string> ListKeys(const std::string& host_path, std::string_view section);
 
 enum class WriteStatus {
   kWritten,       // the file now holds the change (or will, at the end of the open batch)
   kUnchanged,     // the file already held it: nothing was written
   kRefusedName,   // a section or key name that cannot be stored ("=", a line break, a leading "["
-                  // or ";", empty) or a value with a line break; the file is untouched
+                  // or ";", empty after trimming; "]" in a section name) or a value with a line
+                  // break; the file is untouched
   kFailed,        // the file could not be written; the old file is whole
 };
 
 // Sets key=value in section, creating file, section (at the end of the file) and key (after the
-// last line of its section) when missing. Lines are written with CR LF.
+// last line of its section that is not blank) when missing. Lines are written with CR LF; an
+// existing line keeps its spelling of the name and its line end.
 WriteStatus WriteValue(const std::string& host_path, std::string_view section, std::string_view key,
                        std::string_view value);
 
@@ -60,7 +67,7 @@ class Batch {
   bool open_ = true;
 };
 
-// Counts whole-file writes since start; benchmarks and tests read it.
+// Counts whole-file writes that succeeded since start; benchmarks and tests read it.
 unsigned long FileWriteCount();
 
 }  // namespace tw::ini
