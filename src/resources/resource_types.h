@@ -29,6 +29,7 @@ enum Style : unsigned {
   kExtendedSel = 1u << 5,  // list box: extended multiple selection
   kAutoHScroll = 1u << 6,  // edit field scrolls horizontally
   kTabStop = 1u << 7,
+  kAutoCheck = 1u << 8,    // check box: a click flips its own mark (the dialogs' auto check box)
 };
 
 struct ControlTemplate {
