@@ -41,6 +41,8 @@ void SetItemText(int control_id, std::string_view text);
 void SetStatus(Status status);
 // The caption SetStatus set last ("Score Processor" until the first call).
 const Text& StatusCaption();
+// Back to "Score Processor" (start-up, and tests between cases).
+void ResetStatusCaption();
 // Reads box 202 (up to 249 characters) into the student-disk path: trailing "\" and blanks, then
 // leading blanks removed.
 void ReadStudentDisk();

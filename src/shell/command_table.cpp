@@ -1,0 +1,92 @@
+#include "shell/command_table.h"
+
+#include "platform/desktop.h"
+#include "platform/window_engine.h"
+#include "resources/templates.h"
+#include "shell/command_handlers.h"
+#include "shell/data_file_box.h"
+#include "shell/focus_cycle.h"
+#include "shell/window_services.h"
+
+namespace tw {
+
+namespace {
+
+using Handler = CommandOutcome (*)(int command, int notification);
+
+struct CommandEntry {
+  int first, last;  // a range of commands that share one handler
+  Handler handler;
+};
+
+CommandOutcome FocusBackCommand(int, int) {
+  CycleFocus(false);
+  return CommandOutcome::kDefault;
+}
+
+CommandOutcome FocusForwardCommand(int, int) {
+  CycleFocus(true);
+  return CommandOutcome::kDefault;
+}
+
+CommandOutcome HelpCommand(int, int) {
+  win::Services().OpenHelp();
+  return CommandOutcome::kDefault;
+}
+
+CommandOutcome BrowseCommand(int, int) {
+  BrowseForScores();
+  return CommandOutcome::kDefault;
+}
+
+CommandOutcome ExitCommand(int, int) {
+  win::DestroyWindow(win::MainWindow());
+  return CommandOutcome::kDefault;
+}
+
+CommandOutcome AboutCommand(int, int) {
+  ShowMessage(AboutText());
+  return CommandOutcome::kDefault;
+}
+
+const CommandEntry kCommands[] = {
+    {98, 98, &FocusBackCommand},
+    {99, 99, &FocusForwardCommand},
+    {101, 102, &ModeSwitchCommand},
+    {103, 103, &UpdateDirectoriesCommand},
+    {104, 108, &OptionToggleCommand},
+    {171, 171, &StudentsListCommand},
+    {172, 172, &ExercisesListCommand},
+    {202, 202, &StudentDiskBoxCommand},
+    {203, 203, &DataFileBoxCommand},
+    {204, 204, &HelpCommand},
+    {306, 306, &BrowseCommand},
+    {350, 350, &ExitCommand},
+    {401, 401, &ViewStudentDiskCommand},
+    {402, 402, &ViewDataFileCommand},
+    {403, 403, &ViewAllExercisesCommand},
+    {405, 405, &ViewEveryStudentCommand},
+    {406, 406, &ViewOneStudentCommand},
+    {450, 459, &ExpectedLevelCommand},
+    {470, 499, &ExpectedPercentCommand},
+    {res::kExpectedPercent100Command, res::kExpectedPercent100Command, &ExpectedPercentCommand},
+    {999, 999, &AboutCommand},
+};
+
+}  // namespace
+
+CommandOutcome RunCommand(int command, int notification) {
+  for (const CommandEntry& entry : kCommands)
+    if (command >= entry.first && command <= entry.last)
+      return entry.handler(command, notification);
+  return CommandOutcome::kDefault;
+}
+
+const char* AboutText() {
+  return "Tallwick, the teacher's score processor, version of 22 December 2026. It processes "
+         "scores from either Vorendale or Quillfen.\n\r\n\r"
+         "Written and maintained by the Tallwick authors. Free for teachers and schools to use "
+         "and copy; it comes without any warranty.";
+}
+
+}  // namespace tw

@@ -1,0 +1,152 @@
+#include "shell/data_file_box.h"
+
+#include "platform/desktop.h"
+#include "platform/dos_fs.h"
+#include "platform/window_engine.h"
+#include "shell/old_data_file.h"
+#include "shell/program_state.h"
+#include "shell/text_ops.h"
+#include "shell/window_services.h"
+
+namespace tw {
+
+namespace {
+
+constexpr int kViewDataFile = 402;
+
+win::Control* DataFileBox() { return win::GetControl(win::MainWindow(), kDataFileBox); }
+
+// The mode's title in the caption, the arrow cursor, and the data file viewed again, which checks
+// the boxes once more and rebuilds the lists before the caller goes on.
+void ShowDataFileOfMode() {
+  SetStatus(Status::kNormal);
+  win::SendCommand(win::MainWindow(), kViewDataFile);
+}
+
+// Settles a name that names its kind by extension: ".SCO" gives Vorendale mode, ".QFO" Quillfen
+// mode, and the name loses the extension. upper is the upper-cased name.
+void TakeExtensionAsMode(const Text& upper) {
+  ProgramState& s = State();
+  if (EndsWithExtension(upper, ".SCO"))
+    s.mode = Mode::kVorendale;
+  else if (EndsWithExtension(upper, ".QFO"))
+    s.mode = Mode::kQuillfen;
+  else
+    return;
+  s.data_file_name = CopyText(upper, 1, upper.size() - 4);
+  SetItemText(kDataFileBox, s.data_file_name);
+  ShowDataFileOfMode();
+}
+
+}  // namespace
+
+void ListDataFiles() {
+  ProgramState& s = State();
+  if (s.last_listed_name == s.data_file_name) return;
+  win::Control* box = DataFileBox();
+  if (!box) return;
+  box->ResetContent();
+  const Text pattern = s.program_folder + "*" + (s.mode == Mode::kQuillfen ? ".qfo" : ".sco");
+  dos::DirSearch search;
+  dos::FoundFile found;
+  // Plain files only: read-only and archived ones are always found, hidden and system ones and
+  // folders only when asked for.
+  for (int rc = search.First(pattern, 0, found); rc == dos::kOk; rc = search.Next(found)) {
+    Text name(found.name);
+    while (CharPos('.', name) != 0) name.DropLast();
+    LowerInPlace(name);
+    box->AddString(name);
+  }
+  LowerInPlace(s.data_file_name);
+  if (box->FindStringExact(-1, s.data_file_name) == win::LB_ERR) box->AddString(s.data_file_name);
+  box->SetText(s.data_file_name);
+  s.last_listed_name = s.data_file_name;
+}
+
+bool CheckBoxes() {
+  ProgramState& s = State();
+  s.student_disk.Clear();
+  ReadStudentDisk();
+  if (s.student_disk.empty()) {
+    ShowMessage("Type a path in the student disk box, like \"A:\\\"!");
+    return false;
+  }
+  const win::Control* box = DataFileBox();
+  s.data_file_name = box ? box->GetText(200) : std::string();
+  if (s.data_file_name.empty()) s.last_listed_name = "....";
+  ListDataFiles();
+  s.data_file_name = TrimBlanks(s.data_file_name);
+  Text upper = UpperCopy(s.data_file_name);
+  if (EndsWithExtension(upper, ".TH")) {
+    const int answer = AskUser(
+        "File " + upper + " uses an old format and must be converted to an .QFO file " +
+            "if you want to use it.\n\r\n\rDo you want to convert it?",
+        win::MB_YESNO | win::MB_ICONEXCLAMATION);
+    if (answer == win::IDNO) return false;
+    upper = ConvertOldDataFile(upper);
+  }
+  TakeExtensionAsMode(upper);
+  if (!s.data_file_name.empty() && CharPos('.', s.data_file_name) == 0) return true;
+  ShowMessage(
+      "Type a filename (up to 8 letters -- you can omit the \".SCO\" or \".QFO\") in the DATA "
+      "FILE box!");
+  win::SetFocus(win::MainWindow(), kDataFileBox);
+  return false;
+}
+
+void BrowseForScores() {
+  ProgramState& s = State();
+  ReadStudentDisk();
+  Text folder = CopyText(s.student_disk, 1, 130);
+  if (folder.Last() == ':') folder += '\\';
+  dos::SetCurrentDirectory(folder);  // a failure leaves the dialog where the current directory is
+
+  const bool quillfen = s.mode == Mode::kQuillfen;
+  win::OpenFileRequest request;
+  request.owner = win::MainWindow();
+  request.filter_name = quillfen ? "QF score files" : "VD score files";
+  request.filter_pattern = quillfen ? "score.qf" : "score.vd";
+  request.title = quillfen ? "Browse for Quillfen score file" : "Browse for Vorendale score file";
+  request.initial_dir = dos::CurrentDirectory();
+  request.buffer_size = 128;
+  std::string chosen_path;
+  if (!win::Services().GetOpenFileName(request, chosen_path)) return;
+
+  Text chosen(chosen_path.substr(0, request.buffer_size - 1));
+  while (!chosen.empty() && chosen.Last() != '\\') chosen.DropLast();
+  if (chosen.Last() == '\\') chosen.DropLast();
+  LowerInPlace(chosen);
+  SetItemText(kStudentDiskBox, chosen);
+  if (s.view_source == ViewSource::kStudentDisk) CheckBoxes();
+}
+
+bool TakeDataFileName(std::string_view path) {
+  ProgramState& s = State();
+  const Text upper = UpperCopy(path);
+  bool named = false;
+  if (EndsWithExtension(upper, ".SCO")) {
+    s.mode = Mode::kVorendale;
+    named = true;
+  } else if (EndsWithExtension(upper, ".QFO")) {
+    s.mode = Mode::kQuillfen;
+    named = true;
+  }
+  if (EndsWithExtension(upper, ".TH")) {
+    s.mode = Mode::kQuillfen;
+    named = true;
+  }
+  if (named) s.data_file_name = upper;
+  ViewAllExercises();
+  return named;
+}
+
+void AcceptDroppedFile(win::WParam drop) {
+  // Only the first of several dropped files counts.
+  const std::string path = win::DragQueryFile(drop, 0, 250);
+  win::DragFinish(drop);
+  if (!TakeDataFileName(path)) return;
+  SetItemText(kDataFileBox, State().data_file_name);
+  ShowDataFileOfMode();
+}
+
+}  // namespace tw

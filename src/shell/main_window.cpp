@@ -1,0 +1,64 @@
+#include "shell/main_window.h"
+
+#include "platform/desktop.h"
+#include "platform/window_engine.h"
+#include "shell/command_table.h"
+#include "shell/data_file_box.h"
+#include "shell/menu_help.h"
+#include "shell/profile.h"
+#include "shell/program_state.h"
+#include "shell/settings.h"
+#include "database/view_state.h"
+#include "shell/window_services.h"
+
+namespace tw {
+
+namespace {
+
+constexpr unsigned kAutorecordPeriodMs = 500;
+
+// The end of the window: the settings that are written at exit (the two boxes are read back
+// first), the key-list buffer, the help viewer and the polling timer go; the loop ends.
+void EndOfMainWindow(win::Hwnd hwnd) {
+  ReadStudentDisk();
+  if (const win::Control* box = win::GetControl(hwnd, kDataFileBox)) {
+    const Text name(box->GetText(250));
+    if (!name.empty()) State().data_file_name = name;
+  }
+  SaveSettingsAtExit(Views().selected_count);
+  FreeKeyListBuffer();
+  win::Services().CloseHelp();
+  win::KillTimer(hwnd, kAutorecordTimer);
+  win::PostQuitMessage(0);
+}
+
+}  // namespace
+
+win::LResult MainWindowProc(win::Hwnd hwnd, unsigned msg, win::WParam w, win::LParam l) {
+  // The shell asks before it starts AutoPlay for an inserted disk: 1 refuses.
+  if (State().autoplay_message != 0 && msg == State().autoplay_message) return 1;
+  switch (msg) {
+    case win::WM_CREATE:
+      win::SetFocus(hwnd, kStudentDiskBox);
+      win::SetTimer(hwnd, kAutorecordTimer, kAutorecordPeriodMs);
+      return 0;
+    case win::WM_COMMAND:
+      if (RunCommand(win::CommandId(w), win::NotifyCode(w)) == CommandOutcome::kReturnZero)
+        return 0;
+      break;
+    case win::WM_MENUSELECT:
+      ShowMenuHelp(static_cast<unsigned>(w & 0xFFFFu), static_cast<unsigned>(l & 0xFFFF));
+      break;
+    case win::WM_DROPFILES:
+      AcceptDroppedFile(w);
+      break;
+    case win::WM_DESTROY:
+      EndOfMainWindow(hwnd);
+      return 0;
+    default:
+      break;
+  }
+  return win::DefWindowProc(hwnd, msg, w, l);
+}
+
+}  // namespace tw

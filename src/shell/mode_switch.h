@@ -1,0 +1,17 @@
+// Switching between the two tutors' modes (commands 101 and 102, and the Record command when a
+// disk belongs to the other tutor).
+#pragma once
+
+#include "shell/program_state.h"
+
+namespace tw {
+
+// Saves the data-file name under the key of the mode in force, enters new_mode (also when it is
+// already in force), reads that mode's saved name into the data-file box, shows the new title and
+// posts command 402.
+void SwitchMode(Mode new_mode);
+
+// The key under which a mode keeps its data-file name.
+const char* DataFileKey(Mode mode);
+
+}  // namespace tw

@@ -1,0 +1,66 @@
+#include "platform/window_engine.h"
+#include "resources/templates.h"
+#include "shell/command_handlers.h"
+#include "shell/mode_switch.h"
+#include "shell/program_state.h"
+#include "shell/settings.h"
+#include "shell/text_ops.h"
+#include "shell/update_dirs_dialog.h"
+#include "shell/window_services.h"
+
+namespace tw {
+
+namespace {
+
+struct OptionItem {
+  int command;
+  bool ProgramState::*flag;
+  const char* key;
+};
+
+const OptionItem kOptionItems[] = {
+    {104, &ProgramState::update_on, "Update ON"},
+    {105, &ProgramState::noisy, "Noisy"},
+    {106, &ProgramState::comcom, "Comcom"},
+    {107, &ProgramState::eraze, "Eraze"},
+    {108, &ProgramState::mt, "Mt"},
+};
+
+}  // namespace
+
+CommandOutcome ModeSwitchCommand(int command, int) {
+  SwitchMode(command == 102 ? Mode::kQuillfen : Mode::kVorendale);
+  return CommandOutcome::kDefault;
+}
+
+CommandOutcome UpdateDirectoriesCommand(int, int) {
+  EditUpdateDirectories();
+  return CommandOutcome::kDefault;
+}
+
+// An option goes off at once; it goes on only when the mode has an update directory (after the
+// teacher was asked for one). Its key is written either way.
+CommandOutcome OptionToggleCommand(int command, int) {
+  for (const OptionItem& item : kOptionItems) {
+    if (item.command != command) continue;
+    bool& flag = State().*item.flag;
+    flag = flag ? false : EnsureUpdateDirectory();
+    WriteSetting(item.key, flag ? "1" : "0");
+  }
+  return CommandOutcome::kDefault;
+}
+
+CommandOutcome ExpectedLevelCommand(int command, int) {
+  State().expected_level = static_cast<std::int16_t>(command - 450);
+  WriteSetting("Expected", IntToText(State().expected_level));
+  return CommandOutcome::kDefault;
+}
+
+CommandOutcome ExpectedPercentCommand(int command, int) {
+  State().expected_percent =
+      static_cast<std::int16_t>(command == res::kExpectedPercent100Command ? 100 : command - 400);
+  WriteSetting("VExpected", IntToText(State().expected_percent));
+  return CommandOutcome::kDefault;
+}
+
+}  // namespace tw

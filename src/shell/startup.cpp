@@ -1,0 +1,57 @@
+#include "shell/startup.h"
+
+#include "platform/desktop.h"
+#include "platform/dos_fs.h"
+#include "platform/window_engine.h"
+#include "resources/templates.h"
+#include "shell/centre_on_screen.h"
+#include "shell/data_file_box.h"
+#include "shell/main_window.h"
+#include "shell/profile.h"
+#include "shell/program_state.h"
+#include "shell/settings.h"
+#include "database/view_state.h"
+#include "shell/window_services.h"
+
+namespace tw {
+
+namespace {
+
+constexpr int kViewSelectedExercises = 404;
+
+// A path from the command line may be a host path; the program works on DOS paths.
+std::string DosFormOf(const std::string& path) {
+  return dos::IsNativePath(path) ? dos::ToDos(path) : path;
+}
+
+}  // namespace
+
+bool StartProgram(const std::vector<std::string>& program_args) {
+  // The window class needs no registration here: the engine builds the window straight from its
+  // template and procedure. The screen size is whatever the front end put into the state.
+  DeriveSettingsPaths(kProgramFile);
+  const win::Hwnd main = win::CreateFromTemplate(res::kMainDialog, &MainWindowProc);
+  win::DragAcceptFiles(main, true);  // every supported system takes dropped files
+
+  LoadSettings();
+  Views().data_selected.fill(false);
+  ViewAllExercises();
+  if (!program_args.empty()) TakeDataFileName(DosFormOf(program_args.front()));
+  SetItemText(kStudentDiskBox, State().student_disk);
+  ListDataFiles();
+  State().view_source = ViewSource::kDataFile;
+  ShowViewSource();
+  CentreOnScreen(main);
+
+  if (!AllocateKeyListBuffer()) {
+    AskUser("Out of memory: Tallwick cannot start.", win::MB_OK | win::MB_ICONSTOP);
+    return false;
+  }
+  CheckBoxes();
+  if (ReadSetting("All", "") == "0") win::PostCommand(main, kViewSelectedExercises);
+  State().autoplay_message = win::RegisterWindowMessage("QueryCancelAutoPlay");
+  win::ShowWindow(main, true);
+  return true;
+}
+
+}  // namespace tw

@@ -1,0 +1,69 @@
+#include "shell/update_dirs_dialog.h"
+
+#include "platform/desktop.h"
+#include "platform/window_engine.h"
+#include "resources/templates.h"
+#include "shell/centre_on_screen.h"
+#include "shell/program_state.h"
+#include "shell/settings.h"
+
+namespace tw {
+
+namespace {
+
+constexpr int kVorendaleField = 100;
+constexpr int kQuillfenField = 101;
+// Each field holds 240 characters; 239 of them are taken over on OK.
+constexpr std::size_t kFieldLimit = 240;
+
+void FillField(win::Hwnd dialog, int id, const Text& dir) {
+  if (win::Control* field = win::GetControl(dialog, id)) {
+    field->SetText(dir);
+    field->SetTextLimit(kFieldLimit);
+  }
+}
+
+void ReadField(win::Hwnd dialog, int id, Text& dir) {
+  if (const win::Control* field = win::GetControl(dialog, id)) dir = field->GetText(kFieldLimit);
+}
+
+}  // namespace
+
+bool UpdateDirectoriesDialogProc(win::Hwnd dialog, unsigned msg, win::WParam w, win::LParam) {
+  ProgramState& s = State();
+  switch (msg) {
+    case win::WM_INITDIALOG:
+      CentreOnScreen(dialog);
+      FillField(dialog, kVorendaleField, s.vorendale_update_dir);
+      FillField(dialog, kQuillfenField, s.quillfen_update_dir);
+      return true;
+    case win::WM_SYSCOMMAND:
+      if ((w & 0xFFF0u) != win::SC_CLOSE) return false;
+      win::EndDialog(dialog, win::IDCANCEL);
+      return true;
+    case win::WM_COMMAND:
+      if (win::CommandId(w) == win::IDOK) {
+        ReadField(dialog, kVorendaleField, s.vorendale_update_dir);
+        ReadField(dialog, kQuillfenField, s.quillfen_update_dir);
+        win::EndDialog(dialog, win::IDOK);
+        return true;
+      }
+      if (win::CommandId(w) == win::IDCANCEL) {
+        win::EndDialog(dialog, win::IDCANCEL);
+        return true;
+      }
+      return false;
+    default:
+      return false;
+  }
+}
+
+void EditUpdateDirectories() {
+  win::Services().DialogBox(win::MainWindow(), res::kUpdateDirectoriesDialog,
+                            &UpdateDirectoriesDialogProc);
+  const ProgramState& s = State();
+  WriteSetting("Update directory", s.vorendale_update_dir);
+  WriteSetting("QF Update directory", s.quillfen_update_dir);
+}
+
+}  // namespace tw

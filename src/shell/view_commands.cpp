@@ -1,0 +1,93 @@
+#include "platform/window_engine.h"
+#include "shell/command_handlers.h"
+#include "shell/data_file_box.h"
+#include "shell/program_state.h"
+#include "shell/window_services.h"
+
+namespace tw {
+
+namespace {
+
+win::Control* MainControl(int id) { return win::GetControl(win::MainWindow(), id); }
+
+// The data file or the student disk becomes what the lists show.
+void ViewSourceBecomes(ViewSource source) {
+  State().view_source = source;
+  ShowViewSource();
+  CheckBoxes();
+}
+
+}  // namespace
+
+CommandOutcome StudentsListCommand(int, int notification) {
+  if (notification == win::LBN_DBLCLK) return CommandOutcome::kReturnZero;
+  return CommandOutcome::kDefault;
+}
+
+CommandOutcome ExercisesListCommand(int, int notification) {
+  if (notification == win::LBN_DBLCLK)
+    if (win::Control* list = MainControl(kExercisesList)) list->SetSel(false, -1);
+  return CommandOutcome::kDefault;
+}
+
+CommandOutcome StudentDiskBoxCommand(int, int notification) {
+  if (notification == win::CBN_CLOSEUP) win::SendCommand(win::MainWindow(), kStudentDiskRadio);
+  return CommandOutcome::kDefault;
+}
+
+// Typing or picking marks the box as edited; leaving it edited, or closing its list on a name,
+// views the data file from the loop.
+CommandOutcome DataFileBoxCommand(int, int notification) {
+  ProgramState& s = State();
+  switch (notification) {
+    case win::CBN_SELCHANGE:
+    case win::CBN_EDITUPDATE:
+      s.data_file_edited = true;
+      break;
+    case win::CBN_KILLFOCUS:
+      if (s.data_file_edited) {
+        s.data_file_edited = false;
+        win::PostCommand(win::MainWindow(), kDataFileRadio);
+      }
+      break;
+    case win::CBN_CLOSEUP:
+      if (const win::Control* box = MainControl(kDataFileBox); box && !box->GetText(200).empty())
+        win::PostCommand(win::MainWindow(), kDataFileRadio);
+      break;
+    default:
+      break;
+  }
+  return CommandOutcome::kDefault;
+}
+
+CommandOutcome ViewStudentDiskCommand(int, int) {
+  ViewSourceBecomes(ViewSource::kStudentDisk);
+  return CommandOutcome::kDefault;
+}
+
+CommandOutcome ViewDataFileCommand(int, int) {
+  State().data_file_edited = false;
+  ViewSourceBecomes(ViewSource::kDataFile);
+  return CommandOutcome::kDefault;
+}
+
+CommandOutcome ViewAllExercisesCommand(int, int) {
+  ViewAllExercises();
+  return CommandOutcome::kDefault;
+}
+
+CommandOutcome ViewEveryStudentCommand(int, int) {
+  if (win::Control* list = MainControl(kStudentsList)) list->SetCurSel(-1);
+  CheckRadio(kEveryStudentRadio, kOneStudentRadio, kEveryStudentRadio);
+  CheckBoxes();
+  return CommandOutcome::kDefault;
+}
+
+CommandOutcome ViewOneStudentCommand(int, int) {
+  const win::Control* radio = MainControl(kOneStudentRadio);
+  if (radio && !radio->checked())
+    ShowMessage("To view scores from just ONE student, click the name of the student.");
+  return CommandOutcome::kDefault;
+}
+
+}  // namespace tw

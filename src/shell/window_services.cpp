@@ -1,0 +1,96 @@
+#include "shell/window_services.h"
+
+#include "platform/controls.h"
+#include "platform/desktop.h"
+#include "platform/window_engine.h"
+#include "shell/program_state.h"
+#include "shell/text_ops.h"
+#include "shell/update_dirs_dialog.h"
+#include "database/view_state.h"
+
+namespace tw {
+
+namespace {
+
+Text g_status_caption("Score Processor");
+
+win::Control* MainControl(int id) { return win::GetControl(win::MainWindow(), id); }
+
+}  // namespace
+
+int AskUser(std::string_view text, unsigned flags) {
+  return win::Services().MessageBox(win::MainWindow(), Text(text).view(), ModeTitle(), flags);
+}
+
+void ShowMessage(std::string_view text) { AskUser(text, win::MB_OK | win::MB_ICONEXCLAMATION); }
+
+void SetItemText(int control_id, std::string_view text) {
+  if (win::Control* control = MainControl(control_id)) control->SetText(text);
+}
+
+void SetStatus(Status status) {
+  const win::Hwnd main = win::MainWindow();
+  switch (status) {
+    case Status::kBusy:
+      g_status_caption = "Processing score information ...";
+      break;
+    case Status::kNormal:
+      g_status_caption = ModeTitle();
+      break;
+    case Status::kUpdating:
+      g_status_caption = "Hit ESC to cancel. Updating the disk ...";
+      break;
+  }
+  win::SetCursor(main, status == Status::kNormal ? win::Cursor::kArrow : win::Cursor::kHourglass);
+  win::SetCaption(main, g_status_caption);
+}
+
+const Text& StatusCaption() { return g_status_caption; }
+
+void ResetStatusCaption() { g_status_caption = "Score Processor"; }
+
+void ReadStudentDisk() {
+  const win::Control* box = MainControl(kStudentDiskBox);
+  Text path(box ? box->GetText(250) : std::string());
+  while (path.Last() == '\\' || path.Last() == ' ') path.DropLast();
+  while (path.At(1) == ' ') path.DropFirst();
+  State().student_disk = path;
+}
+
+void ShowViewSource() {
+  const bool disk = State().view_source == ViewSource::kStudentDisk;
+  CheckRadio(kStudentDiskRadio, kDataFileRadio, disk ? kStudentDiskRadio : kDataFileRadio);
+  SetItemText(kStudentDiskViewingLabel, disk ? "<- viewing" : "");
+  SetItemText(kDataFileViewingLabel, disk ? "" : "<- viewing");
+}
+
+void ViewAllExercises() {
+  Views().selected_count = 0;
+  CheckRadio(kAllExercisesRadio, kSelectedExercisesRadio, kAllExercisesRadio);
+}
+
+bool ShiftHeld() { return win::Services().ShiftHeld(); }
+
+bool HasUpdateDirectory() {
+  const ProgramState& s = State();
+  return !(s.mode == Mode::kQuillfen ? s.quillfen_update_dir : s.vorendale_update_dir).empty();
+}
+
+bool EnsureUpdateDirectory() {
+  if (!HasUpdateDirectory()) {
+    ShowMessage(
+        Text("To copy or update files to student disks, you first have to specify the directory "
+             "with the ") +
+        TutorName(State().mode) +
+        " files that you want to copy or update to the disks.");
+    EditUpdateDirectories();
+  }
+  return HasUpdateDirectory();
+}
+
+void CheckRadio(int first_id, int last_id, int checked_id) {
+  for (int id = first_id; id <= last_id; ++id)
+    if (win::Control* control = MainControl(id)) control->SetCheck(id == checked_id);
+}
+
+}  // namespace tw
