@@ -1,7 +1,11 @@
 #include "platform/ini_file.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+
+#include <cstdio>
+#include <ctime>
 
 #include <optional>
 #include <string>
@@ -221,6 +225,32 @@ TEST_F(IniFileTest, AnotherProgramsChangeIsSeenByTheNextRead) {
   std::remove(file_.c_str());
   EXPECT_EQ(ReadValue(file_, "A", "k"), std::nullopt);
   EXPECT_TRUE(ListKeys(file_, "A").empty());
+}
+
+// A change within the file system's timestamp tick can leave inode, size and time as they were;
+// a file stamped that recently is read again rather than trusted.
+TEST_F(IniFileTest, AChangeThatKeepsSizeAndTimeIsSeenWhileTheTimeIsRecent) {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  const struct {
+    const char* what;
+    timespec stamp;
+  } cases[] = {
+      {"this very tick", {now.tv_sec + 1, 500}},
+      {"whole-second file system", {now.tv_sec, 0}},
+  };
+  for (const auto& c : cases) {
+    dir_.Write("data.ini", "[A]\r\nk=1\r\n");
+    const timespec times[2] = {c.stamp, c.stamp};
+    ASSERT_EQ(utimensat(AT_FDCWD, file_.c_str(), times, 0), 0);
+    EXPECT_EQ(ReadValue(file_, "A", "k"), "1") << c.what;
+    std::FILE* f = std::fopen(file_.c_str(), "r+b");  // in place: same inode, same size
+    ASSERT_NE(f, nullptr);
+    std::fputs("[A]\r\nk=2\r\n", f);
+    std::fclose(f);
+    ASSERT_EQ(utimensat(AT_FDCWD, file_.c_str(), times, 0), 0);
+    EXPECT_EQ(ReadValue(file_, "A", "k"), "2") << c.what;
+  }
 }
 
 TEST_F(IniFileTest, ABatchWritesTheFileOnceAtItsEnd) {
