@@ -1,0 +1,24 @@
+// The integrity check of Vorendale scores in ini-named student files, and the check character that
+// the conversion of score.vd writes for every best score. Both sides use ScoreCheckChar, so the
+// constants cannot drift apart.
+#pragma once
+
+#include <string_view>
+
+namespace tw {
+
+// The check character of score p (0 to 100) for a student and an exercise under the disk's
+// integrity key. Spaces in the names and their letter case do not matter. line_passed false adds
+// the penalty of a line that failed its own check, so its character never matches. Returns '\0'
+// when the student or the exercise is empty once its spaces are gone, or the key is empty: such a
+// score cannot be vouched for.
+char ScoreCheckChar(std::string_view student, std::string_view exercise, std::string_view key,
+                    int p, bool line_passed);
+
+// Loads the current student's score string from "Names" of the viewed file (unpacked in Quillfen
+// mode) and sets the check flags: "1" genuine or not subject to the check (a file whose name lacks
+// ".INI"), "0" failed, "!" no score there or no set number leads there. With an empty integrity
+// key or an empty name every scored set fails.
+void KeyCheck();
+
+}  // namespace tw

@@ -1,0 +1,122 @@
+#include "recording/convert_score_file.h"
+
+#include "database/data_file.h"
+#include "database/key_check.h"
+#include "database/set_numbers.h"
+#include "platform/dos_fs.h"
+#include "platform/ini_names.h"
+#include "recording/integrity_key.h"
+#include "recording/vorendale_line.h"
+#include "shell/profile.h"
+#include "shell/program_state.h"
+#include "shell/text_ops.h"
+
+namespace tw {
+
+namespace {
+
+struct VorendaleScore {
+  int percent = 0;
+  Text first;
+  Text last;
+  Text exercise;
+};
+
+// Takes a line apart: score character at position 10, then first name, TAB, last name, TAB,
+// exercise name. False for a line that records nothing.
+bool SplitScoreLine(std::string_view line, VorendaleScore& score) {
+  if (line.size() < 10) return false;
+  score.percent = static_cast<unsigned char>(line[9]) - 33;
+  if (score.percent < 0 || score.percent > 100) return false;
+  std::string_view rest = line.substr(10);
+  const std::size_t first_tab = rest.find('\t');
+  if (first_tab == std::string_view::npos) return false;
+  score.first = rest.substr(0, first_tab);
+  rest.remove_prefix(first_tab + 1);
+  const std::size_t second_tab = rest.find('\t');
+  if (second_tab == std::string_view::npos) return false;
+  score.last = rest.substr(0, second_tab);
+  // The key as the ini file keeps it: listing gives it back without blanks and tabs around it, and
+  // the key check works from the listed name.
+  score.exercise = ini::TrimName(rest.substr(second_tab + 1));
+  return !WithoutBlanks(score.exercise).empty();
+}
+
+class LineFolder {
+ public:
+  LineFolder(const Text& vd_path, const Text& key)
+      : vd_(vd_path), key_(key), count_(ReadSetCount(vd_path)) {}
+
+  void FoldLine(std::string_view line) {
+    if (line.empty()) return;
+    const bool passed = VorendaleLineCheck(line);
+    VorendaleScore score;
+    if (!SplitScoreLine(line, score)) return;
+    const Text student = NameCase(score.last + ", " + score.first);
+    if (!StorableName(student) || !StorableName(score.exercise)) return;
+
+    const int n = SetNumberFor(score.exercise);
+    if (n == 0) return;
+    const auto pos = static_cast<std::size_t>(n);
+    Text scores = ProfileRead(vd_, "Names", student, "", kSetStringSize);
+    scores.PadTo(pos, '!');
+    if (static_cast<unsigned char>(scores.At(pos)) >= score.percent + 50) return;
+    scores.SetAt(pos, static_cast<char>(score.percent + 50));
+    ProfileWrite(vd_, "Names", student, scores);
+
+    Text verify = ProfileRead(vd_, "Verify", student, "", kSetStringSize);
+    verify.PadTo(pos, '!');
+    const char check = ScoreCheckChar(student, score.exercise, key_, score.percent, passed);
+    verify.SetAt(pos, check != '\0' ? check : '!');
+    ProfileWrite(vd_, "Verify", student, verify);
+  }
+
+  const Text& warning() const { return warning_; }
+
+ private:
+  // The exercise's set number, a new one when it has none (or one no reader accepts); 0 when the
+  // file is full.
+  int SetNumberFor(const Text& exercise) {
+    const int n = SetNumberOf(ProfileRead(vd_, "Sets", exercise, "", 200));
+    if (n != 0) return n;
+    const int added = AddSet(vd_, exercise, count_, true, 0);
+    if (added == 0 && warning_.empty()) warning_ = SetLimitMessage(exercise);
+    return added;
+  }
+
+  const Text& vd_;
+  const Text& key_;
+  int count_;
+  Text warning_;
+};
+
+bool ConversionApplies(const ProgramState& state) {
+  if (state.mode != Mode::kVorendale || state.view_source != ViewSource::kStudentDisk) return false;
+  const Text& disk = state.student_disk;
+  return CharPos('.', disk) == 0 && (CharPos(':', disk) != 0 || disk.size() > 8);
+}
+
+}  // namespace
+
+Text ConvertScoreFile() {
+  const ProgramState& state = State();
+  if (!ConversionApplies(state)) return Text();
+  dos::TextFileReader reader;
+  if (reader.Open(state.student_disk + "\\score.vd") != dos::kOk) return Text();
+
+  const Text vd = state.student_disk + "\\vd.vd";
+  ProfileBatch batch(vd);
+  Text key = ProfileRead(vd, "Misc", "SKey", "", kSetStringSize);
+  if (key.empty()) {
+    key = MakeIntegrityKey();
+    ProfileWrite(vd, "Misc", "SKey", key);
+  }
+  LineFolder folder(vd, key);
+  Text line;
+  while (reader.ReadLine(line)) folder.FoldLine(line);
+  reader.Close();
+  batch.Finish();
+  return folder.warning();
+}
+
+}  // namespace tw

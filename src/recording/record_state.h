@@ -1,0 +1,29 @@
+// What a recording leaves for the Record command handler and for Autorecord.
+#pragma once
+
+#include "shell/short_text.h"
+
+namespace tw {
+
+struct RecordState {
+  // Text for the handler to show, cut at 255 characters; "V" or "Q" asks it to switch to that
+  // tutor's mode. The handler empties it before each recording.
+  Text result_message;
+  // The student's key as the handler selects it in the students list ("Smith, Ann" for Vorendale,
+  // "Smith Ann" for Quillfen); emptied by the handler before each recording.
+  Text recorded_student;
+  // The same student as "Ann Smith", for the messages.
+  Text recorded_display_name;
+  // Set when the viewed file lies on a removable drive: the handler then shows the student and
+  // offers to record the next disk.
+  bool removable_disk = false;
+  // "!" when the student disk holds "kopy.bat", else empty; Autorecord appends it to its status.
+  ShortText<1> kopy_marker;
+};
+
+// The one program-wide record.
+RecordState& Recording();
+// Back to the start-up state (tests between cases).
+void ResetRecordState();
+
+}  // namespace tw
