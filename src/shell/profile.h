@@ -28,7 +28,9 @@ bool ProfileWrite(std::string_view dos_path, std::string_view section, std::stri
                   std::string_view value);
 bool ProfileDeleteKey(std::string_view dos_path, std::string_view section, std::string_view key);
 
-// One operation's writes to one file, written once when the batch ends.
+// One operation's writes to one file, written once when the batch ends. An operation that reads
+// a file many times (a report, a list) holds one too: reads inside it trust the parsed file
+// instead of looking at the disk each time, and skip the lookup of the DOS path.
 class ProfileBatch {
  public:
   explicit ProfileBatch(std::string_view dos_path);
