@@ -1,7 +1,8 @@
 // The data file of the current mode: its path, and reading and writing its values.
 //
 // The path is formed anew from the data-file name and the mode at every read. A recording fixes it
-// once at its start (FixDataFilePath) and writes only there, whatever happens to the boxes meanwhile.
+// once at its start (FixDataFilePath) and writes only there, whatever happens to the boxes
+// meanwhile.
 #pragma once
 
 #include <cstddef>
@@ -33,8 +34,8 @@ const Text& FixedDataFilePath();
 bool WriteDataValue(std::string_view section, std::string_view key, std::string_view value);
 
 // A key name that can be written without changing how the file reads (not empty, no "=", no line
-// break, no NUL, not beginning with "[" or ";"). Names from student disks are checked with it before
-// they become keys; others are passed over.
+// break, no NUL, not beginning with "[" or ";"). Names from student disks are checked with it
+// before they become keys; others are passed over.
 bool StorableName(std::string_view name);
 
 }  // namespace tw

@@ -1,5 +1,5 @@
-// Pair packing of Quillfen digit strings: two digits per stored character, so a value holds twice as
-// many sets. Both directions are the identity in Vorendale mode.
+// Pair packing of Quillfen digit strings: two digits per stored character, so a value holds twice
+// as many sets. Both directions are the identity in Vorendale mode.
 #pragma once
 
 #include <string_view>
@@ -9,9 +9,9 @@
 
 namespace tw {
 
-// The stored form of a digit string: an odd length gets a "0" appended, then the digits d1 d2 become
-// the character of code 48 + d1 + 10 * d2. A character that is not a digit packs as "0" (it reads as
-// "not done" either way).
+// The stored form of a digit string: an odd length gets a "0" appended, then the digits d1 d2
+// become the character of code 48 + d1 + 10 * d2. A character that is not a digit packs as "0" (it
+// reads as "not done" either way).
 Text PackPairs(std::string_view digits, Mode mode);
 // The digit string of a stored value: each character of code c gives 48 + (c - 48) mod 10 and
 // 48 + (c - 48) div 10. A stored value of exactly 109 digits is an older unpacked string and comes

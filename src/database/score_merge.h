@@ -21,9 +21,10 @@ bool MergeScoreChar(Text& scores, std::size_t n, char c, char filler);
 bool MergeScore(std::string_view dos_path, std::string_view student, std::size_t n, char c,
                 Mode mode);
 
-// Marks the exercise of code index k as done in the done-flags string (unpacked "Misc" "Exercises"),
-// when the string reaches position k and holds no "1" there; the string is then packed and written
-// back to the file at dos_path. The string is never lengthened. True when it changed.
+// Marks the exercise of code index k as done in the done-flags string (unpacked "Misc"
+// "Exercises"), when the string reaches position k and holds no "1" there; the string is then
+// packed and written back to the file at dos_path. The string is never lengthened. True when it
+// changed.
 bool UpdateDoneFlags(std::string_view dos_path, Text& done_flags, std::size_t k);
 
 }  // namespace tw

@@ -10,9 +10,9 @@ namespace tw {
 // drive or folder. "score.vd" is only read, so folding it again changes nothing.
 //
 // Returns the teacher's warning when an exercise was left out because "vd.vd" holds the most set
-// numbers it can (the first such exercise is named), else "". Lines that are empty, too short, score
-// below 0 or above 100 percent, lack a TAB, have an exercise name that is empty once its blanks are
-// gone, or names that cannot be ini keys are passed over without a word.
+// numbers it can (the first such exercise is named), else "". Lines that are empty, too short,
+// score below 0 or above 100 percent, lack a TAB, have an exercise name that is empty once its
+// blanks are gone, or names that cannot be ini keys are passed over without a word.
 Text ConvertScoreFile();
 
 }  // namespace tw

@@ -30,7 +30,8 @@ char ExpectedChar(std::string_view line, int pass) {
 bool VorendaleLineCheck(std::string_view line) {
   if (line.size() < kCheckCount) return false;
   for (int pass = 1; pass <= static_cast<int>(kCheckCount); ++pass) {
-    if (line[kCheckCount - static_cast<std::size_t>(pass)] != ExpectedChar(line, pass)) return false;
+    const std::size_t k = kCheckCount + 1 - static_cast<std::size_t>(pass);
+    if (line[k - 1] != ExpectedChar(line, pass)) return false;
   }
   return true;
 }

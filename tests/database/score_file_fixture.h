@@ -36,7 +36,9 @@ class ScoreFileTest : public ::testing::Test {
 
   // The bytes of a file of the home, by its path below C:\ ("DISK/vd.vd").
   std::string Bytes(std::string_view relative) const { return home_.Read(relative); }
-  void Put(std::string_view relative, std::string_view bytes) const { home_.Write(relative, bytes); }
+  void Put(std::string_view relative, std::string_view bytes) const {
+    home_.Write(relative, bytes);
+  }
   bool Exists(std::string_view relative) const {
     return std::filesystem::exists(home_.File(relative));
   }

@@ -113,8 +113,9 @@ TEST_F(ConvertScoreFileTest, AnAlteredLineIsRecordedWithACheckCharacterThatFails
   Convert(Line("Ann", "Smith", "Verbs", 95, /*fake=*/true) + Line("Bo", "Lee", "Verbs", 95));
   const Text key = Read("Misc", "SKey");
   EXPECT_EQ(Read("Names", "Smith, Ann"), std::string(1, char(145)));
-  EXPECT_NE(Read("Verify", "Smith, Ann").At(1), ScoreCheckChar("Smith, Ann", "Verbs", key, 95, true));
-  EXPECT_EQ(Read("Verify", "Smith, Ann").At(1), ScoreCheckChar("Smith, Ann", "Verbs", key, 95, false));
+  const char check = Read("Verify", "Smith, Ann").At(1);
+  EXPECT_NE(check, ScoreCheckChar("Smith, Ann", "Verbs", key, 95, true));
+  EXPECT_EQ(check, ScoreCheckChar("Smith, Ann", "Verbs", key, 95, false));
   EXPECT_EQ(Read("Verify", "Lee, Bo").At(1), ScoreCheckChar("Lee, Bo", "Verbs", key, 95, true));
 }
 
@@ -161,7 +162,8 @@ TEST_F(ConvertScoreFileTest, LinesThatRecordNothingArePassedOver) {
 TEST_F(ConvertScoreFileTest, CtrlZEndsTheFile) {
   Convert(Line("Ann", "Smith", "Verbs", 70) + "\x1a" + Line("Ann", "Smith", "Nouns", 70));
   EXPECT_EQ(ProfileListKeys(kVd, "Sets"), std::vector<Text>{"Verbs"});
-  Convert(Line("Ann", "Smith", "Verbs", 70) + Line("Ann", "Smith", "Tenses", 70).insert(20, "\x1a"));
+  const std::string cut = Line("Ann", "Smith", "Tenses", 70).insert(20, "\x1a");
+  Convert(Line("Ann", "Smith", "Verbs", 70) + cut);
   EXPECT_EQ(ProfileListKeys(kVd, "Sets"), std::vector<Text>{"Verbs"});
 }
 

@@ -75,8 +75,10 @@ TEST(QuillfenLineTest, OnlyCapitalCodesAreExercises) {
 // As far as the lines go: each line names its own student, so alternating lines keep apart.
 TEST(QuillfenLineTest, AlternatingStudentsKeepTheirOwnLevels) {
   const std::vector<std::string> lines = {
-      MakeQuillfenLine("Smith Ann", "AEM", '3', false), MakeQuillfenLine("Lee Bo", "AEM", '7', false),
-      MakeQuillfenLine("smith ann", "AEM", '5', false), MakeQuillfenLine("Lee Bo", "C", '2', false),
+      MakeQuillfenLine("Smith Ann", "AEM", '3', false),
+      MakeQuillfenLine("Lee Bo", "AEM", '7', false),
+      MakeQuillfenLine("smith ann", "AEM", '5', false),
+      MakeQuillfenLine("Lee Bo", "C", '2', false),
       MakeQuillfenLine("Smith Ann", "C", '4', false),
   };
   Text ann = EmptyLevelString();
