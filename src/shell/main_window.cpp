@@ -18,9 +18,11 @@ namespace {
 constexpr unsigned kAutorecordPeriodMs = 500;
 
 // The end of the window: the settings that are written at exit (the two boxes are read back
-// first), the key-list buffer, the help viewer and the polling timer go; the loop ends.
+// first), the key-list buffer, the help viewer and the polling timer go; the loop ends. The
+// window is being destroyed, so its controls are reached through its handle.
 void EndOfMainWindow(win::Hwnd hwnd) {
-  ReadStudentDisk();
+  if (const win::Control* box = win::GetControl(hwnd, kStudentDiskBox))
+    State().student_disk = TrimmedStudentDisk(box->GetText(250));
   if (const win::Control* box = win::GetControl(hwnd, kDataFileBox)) {
     const Text name(box->GetText(250));
     if (!name.empty()) State().data_file_name = name;

@@ -49,12 +49,16 @@ const Text& StatusCaption() { return g_status_caption; }
 
 void ResetStatusCaption() { g_status_caption = "Score Processor"; }
 
-void ReadStudentDisk() {
-  const win::Control* box = MainControl(kStudentDiskBox);
-  Text path(box ? box->GetText(250) : std::string());
+Text TrimmedStudentDisk(std::string_view box_text) {
+  Text path(box_text);
   while (path.Last() == '\\' || path.Last() == ' ') path.DropLast();
   while (path.At(1) == ' ') path.DropFirst();
-  State().student_disk = path;
+  return path;
+}
+
+void ReadStudentDisk() {
+  const win::Control* box = MainControl(kStudentDiskBox);
+  State().student_disk = TrimmedStudentDisk(box ? box->GetText(250) : std::string());
 }
 
 void ShowViewSource() {

@@ -46,6 +46,8 @@ void ResetStatusCaption();
 // Reads box 202 (up to 249 characters) into the student-disk path: trailing "\" and blanks, then
 // leading blanks removed.
 void ReadStudentDisk();
+// The trimming of ReadStudentDisk: trailing "\" and blanks, then leading blanks removed.
+Text TrimmedStudentDisk(std::string_view box_text);
 void ShowViewSource();
 void ViewAllExercises();
 bool ShiftHeld();

@@ -1,0 +1,204 @@
+#include "shell/data_file_box.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "database/view_state.h"
+#include "shell/main_window_fixture.h"
+#include "shell/program_state.h"
+
+namespace tw {
+namespace {
+
+using testing::kTypeAFilename;
+using testing::MainWindowTest;
+
+class DataFileBoxTest : public MainWindowTest {};
+
+TEST_F(DataFileBoxTest, TakeDataFileNameKeepsTheExtensionAndFollowsItsMode) {
+  struct Case {
+    const char* path;
+    bool named;
+    Mode mode;
+    const char* name;
+  } cases[] = {
+      {"C:\\CLASSES\\HIST.SCO", true, Mode::kVorendale, "C:\\CLASSES\\HIST.SCO"},
+      {"c:\\classes\\hist.qfo", true, Mode::kQuillfen, "C:\\CLASSES\\HIST.QFO"},
+      {"OLD.TH", true, Mode::kQuillfen, "OLD.TH"},
+      {"notes.txt", false, Mode::kVorendale, "before"},
+      {"A.SCO.SCO", false, Mode::kVorendale, "before"},
+      {"SCO", false, Mode::kVorendale, "before"},
+  };
+  for (const Case& c : cases) {
+    State().mode = Mode::kVorendale;
+    State().data_file_name = "before";
+    Views().selected_count = 4;
+    EXPECT_EQ(TakeDataFileName(c.path), c.named) << c.path;
+    EXPECT_EQ(State().mode, c.mode) << c.path;
+    EXPECT_EQ(State().data_file_name, c.name) << c.path;
+    EXPECT_EQ(Views().selected_count, 0) << "the exercise view is reset: " << c.path;
+  }
+}
+
+TEST_F(DataFileBoxTest, CheckBoxesSettlesTheNameOrSaysWhatIsWrong) {
+  struct Case {
+    const char* disk;
+    const char* data;
+    bool ok;
+    const char* message;  // "" for none
+    Mode mode;            // after the check, started in Quillfen mode
+    const char* box;      // the data-file box afterwards
+  } cases[] = {
+      {"A:\\", "class1", true, "", Mode::kQuillfen, "class1"},
+      {"A:\\", "Class1.sco", true, "", Mode::kVorendale, "class1"},
+      {"A:\\", "HIST.QFO", true, "", Mode::kQuillfen, "hist"},
+      {"A:\\", "  class1  ", true, "", Mode::kQuillfen, "  class1  "},
+      {"A:\\", "class1.txt", false, kTypeAFilename, Mode::kQuillfen, "class1.txt"},
+      {"A:\\", "", false, kTypeAFilename, Mode::kQuillfen, ""},
+      {"A:\\", "    ", false, kTypeAFilename, Mode::kQuillfen, "    "},
+      {"A:\\", "A.SCO.SCO", false, kTypeAFilename, Mode::kQuillfen, "a.sco.sco"},
+      // A folder passes: the length is not tested.
+      {"A:\\", "C:\\CLASSES\\HISTORY1", true, "", Mode::kQuillfen, "c:\\classes\\history1"},
+      {" \\ ", "class1", false, "Type a path in the student disk box, like \"A:\\\"!",
+       Mode::kQuillfen, "class1"},
+  };
+  ASSERT_TRUE(Start());
+  for (const Case& c : cases) {
+    State().mode = Mode::kQuillfen;
+    Type(kStudentDiskBox, c.disk);
+    Type(kDataFileBox, c.data);
+    if (*c.message) desktop_.answers.push_back(win::IDOK);
+    EXPECT_EQ(CheckBoxes(), c.ok) << c.data;
+    const std::vector<std::string> expected =
+        *c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{};
+    EXPECT_EQ(TakeBoxTexts(), expected) << c.data;
+    EXPECT_EQ(State().mode, c.mode) << c.data;
+    EXPECT_EQ(Box(kDataFileBox).text(), c.box) << c.data;
+  }
+}
+
+TEST_F(DataFileBoxTest, ANameWithTheOtherModesExtensionSwitchesTheCaption) {
+  ASSERT_TRUE(Start());
+  ASSERT_EQ(State().mode, Mode::kQuillfen);
+  Type(kDataFileBox, "Class1.sco");
+  Command(kDataFileRadio);
+  EXPECT_EQ(State().mode, Mode::kVorendale);
+  EXPECT_EQ(Caption(), "Vorendale Score Processor");
+  EXPECT_EQ(State().data_file_name, "class1");
+  EXPECT_EQ(Box(kDataFileBox).text(), "class1");
+  EXPECT_TRUE(desktop_.boxes.empty());
+}
+
+TEST_F(DataFileBoxTest, TheTypeAFilenameMessageGivesTheDataFileBoxTheFocus) {
+  ASSERT_TRUE(Start());
+  win::SetFocus(main_, kStudentsList);
+  Type(kDataFileBox, "class1.txt");
+  desktop_.answers.push_back(win::IDOK);
+  EXPECT_FALSE(CheckBoxes());
+  EXPECT_EQ(win::GetWindow(main_)->focus, kDataFileBox);
+}
+
+TEST_F(DataFileBoxTest, ListingShowsTheModesDataFilesInLowerCaseWithoutExtension) {
+  WriteHome("CLASS1.SCO", "");
+  WriteHome("Hist.Sco", "");
+  WriteHome("GEOMETRY.QFO", "");
+  WriteHome("notes.txt", "");
+  WriteHome(".hidden.sco", "");     // hidden: not listed
+  WriteHome("BOX.SCO/inner", "");  // a folder: not listed
+  WriteSettings("Quillfen=0\r\nData file=Extra\r\n");
+  ASSERT_TRUE(Start());
+  const win::Control& box = Box(kDataFileBox);
+  std::vector<std::string> items;
+  for (int i = 0; i < box.Count(); ++i) items.push_back(box.GetItemText(i));
+  EXPECT_EQ(items, (std::vector<std::string>{"class1", "extra", "hist"}));
+  EXPECT_EQ(box.text(), "extra");
+  EXPECT_EQ(State().data_file_name, "extra");
+  EXPECT_EQ(State().last_listed_name, "extra");
+}
+
+TEST_F(DataFileBoxTest, AnExistingNameIsNotListedTwice) {
+  WriteHome("CLASS1.QFO", "");
+  WriteSettings("QF Data file=CLASS1\r\n");
+  ASSERT_TRUE(Start());
+  ASSERT_EQ(Box(kDataFileBox).Count(), 1);
+  EXPECT_EQ(Box(kDataFileBox).GetItemText(0), "class1");
+}
+
+TEST_F(DataFileBoxTest, DroppingADataFileWorksOnThatFileInItsMode) {
+  WriteSettings("Quillfen=0\r\n");
+  ASSERT_TRUE(Start());
+  win::SendMessage(main_, win::WM_DROPFILES,
+                   win::CreateDrop({"C:\\CLASSES\\HIST.QFO", "C:\\OTHER.SCO"}));
+  EXPECT_EQ(State().mode, Mode::kQuillfen);
+  EXPECT_EQ(Caption(), "Quillfen Score Processor");
+  EXPECT_EQ(Box(kDataFileBox).text(), "c:\\classes\\hist");
+  EXPECT_TRUE(desktop_.boxes.empty());
+}
+
+TEST_F(DataFileBoxTest, ADroppedDataFileInAFolderWithADotIsRefused) {
+  ASSERT_TRUE(Start());
+  desktop_.answers = {win::IDOK, win::IDOK};
+  win::SendMessage(main_, win::WM_DROPFILES, win::CreateDrop({"C:\\TERM.2\\HIST.SCO"}));
+  // Once by the check that the drop's command 402 runs, once by the check inside it that the
+  // settled name sent again.
+  EXPECT_EQ(TakeBoxTexts(), (std::vector<std::string>{kTypeAFilename, kTypeAFilename}));
+  EXPECT_EQ(State().mode, Mode::kVorendale);
+}
+
+TEST_F(DataFileBoxTest, DroppingAnotherFileOnlyResetsTheExerciseView) {
+  ASSERT_TRUE(Start());
+  Views().selected_count = 3;
+  CheckRadio(kAllExercisesRadio, kSelectedExercisesRadio, kSelectedExercisesRadio);
+  const std::string box_before = Box(kDataFileBox).text();
+  win::SendMessage(main_, win::WM_DROPFILES, win::CreateDrop({"C:\\LETTER.TXT"}));
+  EXPECT_EQ(Views().selected_count, 0);
+  EXPECT_TRUE(Box(kAllExercisesRadio).checked());
+  EXPECT_FALSE(Box(kSelectedExercisesRadio).checked());
+  EXPECT_EQ(Box(kDataFileBox).text(), box_before);
+  EXPECT_EQ(State().mode, Mode::kQuillfen);
+  EXPECT_TRUE(desktop_.boxes.empty());
+}
+
+TEST_F(DataFileBoxTest, BrowsePutsTheChosenFilesFolderIntoTheStudentDiskBox) {
+  struct Case {
+    const char* chosen;
+    const char* box;
+  } cases[] = {
+      {"A:\\score.qf", "a:"},
+      {"C:\\STUDENTS\\ANN\\SCORE.QF", "c:\\students\\ann"},
+      {"C:\\STUDENTS\\ANN\\OTHER.TXT", "c:\\students\\ann"},  // typed under another name
+  };
+  ASSERT_TRUE(Start());
+  for (const Case& c : cases) {
+    Type(kStudentDiskBox, "C:\\");
+    desktop_.open_file_answers.push_back(c.chosen);
+    Command(306);
+    EXPECT_EQ(Box(kStudentDiskBox).text(), c.box) << c.chosen;
+  }
+  ASSERT_FALSE(desktop_.open_file_requests.empty());
+  const win::OpenFileRequest& request = desktop_.open_file_requests.front();
+  EXPECT_EQ(request.filter_name, "QF score files");
+  EXPECT_EQ(request.filter_pattern, "score.qf");
+  EXPECT_EQ(request.title, "Browse for Quillfen score file");
+  EXPECT_EQ(request.buffer_size, 128u);
+  EXPECT_EQ(request.owner, main_);
+}
+
+TEST_F(DataFileBoxTest, BrowseOpensInTheStudentDiskFolderAndCancelChangesNothing) {
+  WriteHome("STUDENTS/ANN/vd.vd", "");
+  WriteSettings("Quillfen=0\r\n");
+  ASSERT_TRUE(Start());
+  Type(kStudentDiskBox, " C:\\STUDENTS\\ANN\\ ");
+  desktop_.open_file_answers.push_back("");  // Cancel
+  Command(306);
+  ASSERT_EQ(desktop_.open_file_requests.size(), 1u);
+  EXPECT_EQ(desktop_.open_file_requests[0].initial_dir, "C:\\STUDENTS\\ANN");
+  EXPECT_EQ(desktop_.open_file_requests[0].title, "Browse for Vorendale score file");
+  EXPECT_EQ(desktop_.open_file_requests[0].filter_pattern, "score.vd");
+  EXPECT_EQ(Box(kStudentDiskBox).text(), " C:\\STUDENTS\\ANN\\ ");
+}
+
+}  // namespace
+}  // namespace tw

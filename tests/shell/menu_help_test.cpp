@@ -1,0 +1,92 @@
+#include "shell/menu_help.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/window_engine.h"
+#include "resources/templates.h"
+#include "shell/main_window_fixture.h"
+
+namespace tw {
+namespace {
+
+class MenuHelpTest : public testing::MainWindowTest {
+ protected:
+  void Select(unsigned item, unsigned flags) {
+    win::SendMessage(main_, win::WM_MENUSELECT, item, static_cast<win::LParam>(flags));
+  }
+};
+
+TEST_F(MenuHelpTest, HelpLinesOfItemsSeparatorsAndPopups) {
+  ASSERT_TRUE(Start());
+  SetStatus(Status::kNormal);
+  struct Case {
+    unsigned item;
+    unsigned flags;
+    const char* line;
+  } cases[] = {
+      {305, win::MF_HILITE, "Record scores from student disk [like button]"},
+      {470, win::MF_HILITE, "Set expected percentage for Vorendale exercises"},
+      {499, 0, "Set expected percentage for Vorendale exercises"},
+      {static_cast<unsigned>(res::kExpectedPercent100Command), win::MF_HILITE,
+       "Set expected percentage for Vorendale exercises"},
+      {459, 0, "Set expected level for Quillfen exercises"},
+      {999, 0, "Display information about this version of Tallwick"},
+      {0, win::MF_SEPARATOR, " "},
+      {401, 0, "Quillfen Score Processor"},  // no help of its own: the status caption
+      {win::MenuPopupHandle(0), win::MF_POPUP, "File menu: record scores, print, or quit program"},
+      {win::MenuPopupHandle(4), win::MF_POPUP, "Help menu: how to use or update Tallwick"},
+      {win::SubMenuPopupHandle(1, 3), win::MF_POPUP | win::MF_HILITE,
+       "Set expected percentage for Vorendale exercises"},
+      {win::SubMenuPopupHandle(1, 4), win::MF_POPUP, "Set expected level for Quillfen exercises"},
+      {win::SubMenuPopupHandle(0, 3), win::MF_POPUP, "Quillfen Score Processor"},
+  };
+  for (const Case& c : cases) {
+    Select(c.item, c.flags);
+    EXPECT_EQ(Caption(), c.line) << c.item;
+  }
+}
+
+TEST_F(MenuHelpTest, ClosingTheMenuBringsBackTheStatusCaption) {
+  ASSERT_TRUE(Start());
+  SetStatus(Status::kUpdating);
+  Select(win::MenuPopupHandle(2), win::MF_POPUP);
+  EXPECT_EQ(Caption(), "Update menu: copy files to student disks");
+  Select(340, win::MF_HILITE);
+  EXPECT_EQ(Caption(), "Use this to copy exercise files to student disks");
+  Select(0, win::kMenuClosedFlags);
+  EXPECT_EQ(Caption(), "Hit ESC to cancel. Updating the disk ...");
+  EXPECT_EQ(StatusCaption(), "Hit ESC to cancel. Updating the disk ...");
+}
+
+TEST_F(MenuHelpTest, BeforeAnyStatusTheCaptionComesBackAsScoreProcessor) {
+  ResetStatusCaption();
+  EXPECT_EQ(MenuHelpLine(0, win::kMenuClosedFlags), "Score Processor");
+}
+
+TEST_F(MenuHelpTest, CheckMarksFollowTheModeOptionsLevelAndPercent) {
+  ASSERT_TRUE(Start());
+  ProgramState& s = State();
+  s.mode = Mode::kVorendale;
+  s.noisy = true;
+  s.expected_level = 6;
+  s.expected_percent = 100;
+  Select(win::MenuPopupHandle(1), win::MF_POPUP);
+  EXPECT_TRUE(win::MenuItemChecked(main_, 101));
+  EXPECT_FALSE(win::MenuItemChecked(main_, 102));
+  EXPECT_TRUE(win::MenuItemChecked(main_, 105));
+  for (int id : {104, 106, 107, 108}) EXPECT_FALSE(win::MenuItemChecked(main_, id)) << id;
+  for (int n = 0; n <= 9; ++n) EXPECT_EQ(win::MenuItemChecked(main_, 450 + n), n == 6) << n;
+  for (int id = 470; id <= 499; ++id) EXPECT_FALSE(win::MenuItemChecked(main_, id)) << id;
+  EXPECT_TRUE(win::MenuItemChecked(main_, res::kExpectedPercent100Command));
+
+  s.expected_percent = 85;
+  s.mode = Mode::kQuillfen;
+  Select(0, win::kMenuClosedFlags);
+  EXPECT_TRUE(win::MenuItemChecked(main_, 485));
+  EXPECT_FALSE(win::MenuItemChecked(main_, res::kExpectedPercent100Command));
+  EXPECT_TRUE(win::MenuItemChecked(main_, 102));
+  EXPECT_FALSE(win::MenuItemChecked(main_, 101));
+}
+
+}  // namespace
+}  // namespace tw
