@@ -27,50 +27,58 @@ Document::Document(Document&&) noexcept = default;
 Document& Document::operator=(Document&&) noexcept = default;
 Document::~Document() = default;
 
-Document::Document(std::string bytes) : text_(std::move(bytes)) {
-  sections_.emplace_back();
+// The line that starts at start, classified: a section line begins with "[" and holds a "]"; a
+// key line (only under a section) has a name before its first "="; comments and all else are other.
+Document::Piece Document::LineAt(std::size_t start, bool under_section) const {
   const char* const base = text_.data();
   const std::size_t size = text_.size();
-  std::size_t pos = 0;
-  while (pos < size) {
-    const std::size_t start = pos;
-    std::size_t end = start;
-    while (end < size && !IsLineEnd(base[end])) ++end;
-    std::size_t next = end;
-    if (next < size) next += (base[next] == '\r' && next + 1 < size && base[next + 1] == '\n') ? 2 : 1;
+  std::size_t end = start;
+  while (end < size && !IsLineEnd(base[end])) ++end;
+  std::size_t next = end;
+  if (next < size) {
+    next += (base[next] == '\r' && next + 1 < size && base[next + 1] == '\n') ? 2 : 1;
+  }
 
-    Piece piece;
-    piece.offset = start;
-    piece.length = static_cast<std::uint32_t>(next - start);
-    piece.line_end = static_cast<std::uint8_t>(next - end);
-    std::size_t first = start;
-    while (first < end && IsBlank(base[first])) ++first;
-    if (first < end && base[first] == '[' &&
-        std::memchr(base + first + 1, ']', end - first - 1) != nullptr) {
+  Piece piece;
+  piece.offset = start;
+  piece.length = static_cast<std::uint32_t>(next - start);
+  piece.line_end = next - end;
+  std::size_t first = start;
+  while (first < end && IsBlank(base[first])) ++first;
+  if (first == end || base[first] == ';') return piece;
+  if (base[first] == '[') {
+    if (std::memchr(base + first + 1, ']', end - first - 1) != nullptr) {
       piece.kind = Kind::kSectionLine;
-    } else if (first < end && base[first] != ';' && base[first] != '=' && sections_.size() > 1) {
-      const void* equals = std::memchr(base + first, '=', end - first);
-      if (equals != nullptr) {
-        piece.kind = Kind::kKey;
-        piece.equals = static_cast<std::uint32_t>(static_cast<const char*>(equals) - (base + start));
-      }
     }
+    return piece;
+  }
+  const void* equals = std::memchr(base + first, '=', end - first);
+  if (under_section && base[first] != '=' && equals != nullptr) {
+    piece.kind = Kind::kKey;
+    piece.equals = static_cast<std::uint32_t>(static_cast<const char*>(equals) - (base + start));
+  }
+  return piece;
+}
 
+Document::Document(std::string bytes) : text_(std::move(bytes)) {
+  sections_.emplace_back();
+  for (std::size_t pos = 0; pos < text_.size();) {
+    const Piece piece = LineAt(pos, sections_.size() > 1);
+    pos += piece.length;
     if (piece.kind == Kind::kSectionLine) {
       Section& section = sections_.emplace_back();
       section.header = piece;
       SetSectionName(section);
-    } else {
-      std::vector<Piece>& body = sections_.back().body;
-      if (piece.kind == Kind::kOther && !body.empty() && body.back().kind == Kind::kOther &&
-          body.back().length <= std::numeric_limits<std::uint32_t>::max() - piece.length) {
-        body.back().length += piece.length;  // runs of other lines are one piece
-        body.back().line_end = piece.line_end;
-      } else {
-        body.push_back(piece);
-      }
+      continue;
     }
-    pos = next;
+    std::vector<Piece>& body = sections_.back().body;
+    if (piece.kind == Kind::kOther && !body.empty() && body.back().kind == Kind::kOther &&
+        body.back().length <= std::numeric_limits<std::uint32_t>::max() - piece.length) {
+      body.back().length += piece.length;  // a run of other lines is one piece
+      body.back().line_end = piece.line_end;
+    } else {
+      body.push_back(piece);
+    }
   }
   auto name_of = [this](std::uint32_t i) { return SectionName(sections_[i]); };
   for (std::size_t i = 1; i < sections_.size(); ++i) {
@@ -182,8 +190,7 @@ std::size_t Document::InsertionPoint(Section& section) {
       blank.offset += split;
       blank.length = static_cast<std::uint32_t>(other.length - split);
       other.length = static_cast<std::uint32_t>(split);
-      other.line_end = static_cast<std::uint8_t>(
-          Bytes(other).ends_with("\r\n") ? 2 : 1);  // split lies just after a line end
+      other.line_end = Bytes(other).ends_with("\r\n") ? 2 : 1;  // the split follows a line end
       body.insert(body.begin() + static_cast<std::ptrdiff_t>(at), blank);
     }
     break;

@@ -57,6 +57,7 @@ class Document {
     std::unique_ptr<NameIndex> keys;  // built at the first lookup, dropped when keys are removed
   };
 
+  Piece LineAt(std::size_t start, bool under_section) const;
   std::string_view Bytes(const Piece& piece) const;
   std::string_view KeyName(const Piece& piece) const;
   std::string_view SectionName(const Section& section) const;

@@ -63,7 +63,9 @@ TEST_F(IniFileTest, EveryValueOfTheDataFormatsComesBackByteForByte) {
       {"Misc", "Empty", ""},
       {"Sets", "EAM", "7"},
   };
-  for (const auto& c : cases) ASSERT_EQ(WriteValue(file_, c.section, c.key, c.value), WriteStatus::kWritten);
+  for (const auto& c : cases) {
+    ASSERT_EQ(WriteValue(file_, c.section, c.key, c.value), WriteStatus::kWritten) << c.key;
+  }
   const std::string bytes = Bytes();
   for (const auto& c : cases) {
     EXPECT_NE(bytes.find(std::string(c.key) + "=" + c.value + "\r\n"), std::string::npos) << c.key;
