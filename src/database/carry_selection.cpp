@@ -11,6 +11,8 @@ void CarrySelectionOver() {
   ViewState& views = Views();
   views.viewed_selected.fill(false);
   const Text data_file = DataFilePath();
+  const ProfileBatch reading_viewed(views.viewed_file);
+  const ProfileBatch reading_data(data_file);
   for (const Text& key : ProfileListKeys(views.viewed_file, "Sets")) {
     const int v = SetNumberOf(ProfileRead(views.viewed_file, "Sets", key, "", 250));
     const int d = SetNumberOf(ProfileRead(data_file, "Sets", key, "", 250));

@@ -42,6 +42,7 @@ void KeyCheck() {
   ViewState& views = Views();
   const Text& file = views.viewed_file;
   const Text& student = views.current_student;
+  const ProfileBatch reading(file);
   views.current_scores = UnpackPairs(ProfileRead(file, "Names", student, "", kSetStringSize));
   const Text& scores = views.current_scores;
   Text& flags = views.check_flags;

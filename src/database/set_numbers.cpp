@@ -17,6 +17,7 @@ int SetCountOf(std::string_view value) {
 }
 
 int ReadSetCount(std::string_view dos_path) {
+  const ProfileBatch reading(dos_path);
   int count = SetCountOf(ProfileRead(dos_path, "Misc", "Number of sets", "0", 100));
   for (const Text& key : ProfileListKeys(dos_path, "Sets")) {
     count = std::max(count, SetNumberOf(ProfileRead(dos_path, "Sets", key, "", 200)));

@@ -101,6 +101,10 @@ TEST_F(KeyCheckTest, WhatCannotBeVouchedForFails) {
 TEST_F(KeyCheckTest, AStudentNotInTheFileHasNoScoresAndNoFlags) {
   EXPECT_EQ(Check("vd.ini", "Nobody, Here"), "");
   EXPECT_EQ(Views().current_scores, "");
+  Views().viewed_file = "C:\\DISK\\missing.ini";
+  KeyCheck();
+  EXPECT_EQ(Views().check_flags, "");
+  EXPECT_FALSE(Exists("DISK/missing.ini"));  // looking creates nothing
 }
 
 TEST(ScoreCheckCharTest, SpacesAndLetterCaseDoNotMatterButTheKeyDoes) {
