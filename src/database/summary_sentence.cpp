@@ -1,10 +1,15 @@
 #include "database/summary_sentence.h"
 
+#include "database/student_view.h"
+#include "database/view_state.h"
 #include "shell/text_ops.h"
 
 namespace tw {
 
 namespace {
+
+// The comparison text of the last average, for the captions and the report.
+ShortText<5> g_comparison;
 
 ShortText<5> ComparisonFor(std::int64_t difference) {
   const Text number = IntToText(difference);
@@ -75,5 +80,16 @@ Text SummarySentenceFor(const SummaryInputs& in, std::int32_t sum, std::int32_t 
   sentence.SetAt(1, UpperChar(sentence.At(1)));
   return sentence;
 }
+
+Text AverageText(std::int32_t a, std::int32_t b) {
+  return AverageTextFor(a, b, State().expected_level, g_comparison);
+}
+
+Text SummarySentence(std::int32_t sum, std::int32_t done) {
+  const SummaryInputs in{State().mode, Views().selected_count, State().expected_level};
+  return SummarySentenceFor(in, sum, done, g_comparison);
+}
+
+const ShortText<5>& ComparisonText() { return g_comparison; }
 
 }  // namespace tw

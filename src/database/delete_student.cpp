@@ -1,0 +1,30 @@
+#include "database/delete_student.h"
+
+#include "database/data_file.h"
+#include "database/lists.h"
+#include "database/main_lists.h"
+#include "shell/profile.h"
+#include "shell/text_ops.h"
+#include "shell/window_services.h"
+
+namespace tw {
+
+void DeleteStudent() {
+  const win::Control& students = StudentsList();
+  const int selected = students.GetCurSel();
+  if (selected < 0) {
+    ShowMessage("Highlight the name of the student whose scores you want to erase.");
+    return;
+  }
+  const Text name(students.GetItemText(selected));
+  const Text path = DataFilePath();
+  const int answer = AskUser("Do you want to erase the scores of " + name +
+                                 " from the score data file " + UpperCopy(path) + "?",
+                             win::MB_YESNO | win::MB_ICONEXCLAMATION);
+  if (answer != win::IDYES) return;
+  // Keys match in any letter case, so the student goes however the file spells the name.
+  ProfileDeleteKey(path, "Names", name);
+  RebuildLists();
+}
+
+}  // namespace tw

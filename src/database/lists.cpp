@@ -1,0 +1,182 @@
+#include "database/lists.h"
+
+#include "database/carry_selection.h"
+#include "database/data_file.h"
+#include "database/default_set_table.h"
+#include "database/main_lists.h"
+#include "database/pair_packing.h"
+#include "database/set_numbers.h"
+#include "database/view_state.h"
+#include "database/viewed_file.h"
+#include "recording/convert_score_file.h"
+#include "recording/quillfen_scores.h"
+#include "shell/profile.h"
+#include "shell/program_state.h"
+#include "shell/text_ops.h"
+#include "shell/window_services.h"
+
+namespace tw {
+
+namespace {
+
+// Most entries LB_GETSELITEMS hands back.
+constexpr int kMaxHighlighted = 1024;
+// Sets of the default table that a legacy done-flags string can hide.
+constexpr int kDefaultTableSets = 109;
+
+// The data-file selection flags from "Misc" "S"; the view drops to all exercises when nothing is
+// selected there. A position past the last possible set number selects nothing, so it is not counted.
+void LoadSelection() {
+  ViewState& views = Views();
+  const Text stored = ReadDataValue("Misc", "S", "", 254);
+  views.data_selected.fill(false);
+  int count = 0;
+  for (int j = 1; j <= kMaxSetNumber && static_cast<std::size_t>(j) <= stored.size(); ++j) {
+    if (stored.At(static_cast<std::size_t>(j)) == '1') {
+      views.data_selected[j] = true;
+      ++count;
+    }
+  }
+  if (count == 0) {
+    ViewAllExercises();
+  } else if (views.selected_count > 0) {
+    views.selected_count = count;
+  }
+}
+
+int CountFlags(const std::array<bool, kSetTableSize + 1>& flags) {
+  int count = 0;
+  for (int i = 1; i <= kSetTableSize; ++i) count += flags[i] ? 1 : 0;
+  return count;
+}
+
+Text CountCaption(int count, const char* noun) {
+  return IntToText(count) + " " + noun + PluralSuffix(count);
+}
+
+// The viewed file for the every-student view; on a Vorendale disk its score.vd is folded in first.
+Text ChooseViewedFile() {
+  const ProgramState& state = State();
+  if (state.view_source == ViewSource::kDataFile) return DataFilePath();
+  const Text file = StudentDiskFile(state.student_disk, state.mode);
+  if (state.mode == Mode::kVorendale &&
+      KindOfDiskPath(state.student_disk) == DiskPathKind::kDiskFolder) {
+    const Text warning = ConvertScoreFile();
+    if (!warning.empty()) ShowMessage(warning);
+  }
+  return file;
+}
+
+// Which exercises of the viewed file the every-student view lists.
+void ListExercises(const Text& viewed, const Text& done_flags, int& exercise_count) {
+  const ViewState& views = Views();
+  const bool disk = State().view_source == ViewSource::kStudentDisk;
+  const bool legacy_hiding = State().mode == Mode::kQuillfen && !done_flags.empty();
+  win::Control& exercises = ExercisesList();
+  for (const Text& key : ProfileListKeys(viewed, "Sets")) {
+    const int v = SetNumberOf(ProfileRead(viewed, "Sets", key, "", 250));
+    bool listed;
+    if (views.selected_count > 0) {
+      listed = v != 0 && (disk ? views.viewed_selected[v] : views.data_selected[v]);
+    } else {
+      listed = !(legacy_hiding && v >= 1 && v <= kDefaultTableSets &&
+                 done_flags.At(static_cast<std::size_t>(v)) == '0');
+    }
+    if (!listed) continue;
+    exercises.AddString(key);
+    ++exercise_count;
+  }
+}
+
+}  // namespace
+
+void RebuildLists() {
+  ViewState& views = Views();
+  const ProgramState& state = State();
+  SetStatus(Status::kBusy);
+  CheckRadio(kEveryStudentRadio, kOneStudentRadio, kEveryStudentRadio);
+  ReadStudentDisk();
+  views.viewed_file = ChooseViewedFile();
+  const bool disk = state.view_source == ViewSource::kStudentDisk;
+  LoadSelection();
+  StudentsList().ResetContent();
+  ExercisesList().ResetContent();
+
+  // A score.qf named directly is a score file too, as the one-student view and the report take it.
+  if (disk && IsQuillfenScoreFile(views.viewed_file, state.mode)) {
+    ReadQuillfenScores(QuillfenForm::kListing);
+    SetStatus(Status::kNormal);
+    return;
+  }
+
+  const Text& viewed = views.viewed_file;
+  int student_count = 0;
+  for (const Text& key : ProfileListKeys(viewed, "Names")) {
+    StudentsList().AddString(NameCase(key));
+    ++student_count;
+  }
+
+  Text done_flags;
+  if (state.mode == Mode::kQuillfen) {
+    const Text count_value = ProfileRead(viewed, "Misc", "Number of sets", "0", 100);
+    done_flags = UnpackPairs(ProfileRead(viewed, "Misc", "Exercises", "", 240), Mode::kQuillfen);
+    if (NeedsDefaultSetTable(done_flags, count_value)) InstallDefaultSetTable(viewed);
+  }
+  if (disk && views.selected_count > 0) CarrySelectionOver();
+
+  int exercise_count = 0;
+  ListExercises(viewed, done_flags, exercise_count);
+
+  SetItemText(kStudentsCaption, CountCaption(student_count, "student"));
+  if (views.selected_count > 0) {
+    SetItemText(kExercisesCaption, CountCaption(views.selected_count, "exercise") + " selected");
+  } else {
+    SetItemText(kExercisesCaption, CountCaption(exercise_count, "exercise") + " totally");
+  }
+  views.one_student = false;
+  if (disk && views.selected_count > 0) AddMissingSelectedExercises(false);
+  SetStatus(Status::kNormal);
+}
+
+void SelectHighlightedExercises() {
+  ViewState& views = Views();
+  views.selected_count = 0;
+  win::Control& exercises = ExercisesList();
+  const int highlighted = exercises.GetSelCount();
+  if (highlighted <= 0) {
+    views.selected_count = CountFlags(views.data_selected);
+    return;
+  }
+  const std::vector<int> items = exercises.GetSelItems(kMaxHighlighted);
+  views.data_selected.fill(false);
+  for (const int index : items) {
+    Text name(exercises.GetItemText(index));
+    if (const std::size_t eq = CharPos('=', name); eq != 0) name.Truncate(eq - 1);
+    while (name.Last() == ' ') name.DropLast();
+    const int d = SetNumberOf(ReadDataValue("Sets", name, "", 250));
+    if (d != 0) views.data_selected[d] = true;
+  }
+  views.selected_count = CountFlags(views.data_selected);
+  Text stored;
+  if (views.selected_count > 0) {
+    for (int j = 1; j <= kSetTableSize; ++j) stored += views.data_selected[j] ? '1' : '0';
+  }
+  ProfileWrite(DataFilePath(), "Misc", "S", stored);
+}
+
+void AddMissingSelectedExercises(bool with_score) {
+  const ViewState& views = Views();
+  const Text data_file = DataFilePath();
+  win::Control& exercises = ExercisesList();
+  for (const Text& key : ProfileListKeys(data_file, "Sets")) {
+    const int d = SetNumberOf(ProfileRead(data_file, "Sets", key, "", 250));
+    if (d == 0 || !views.data_selected[d]) continue;
+    if (!with_score) {
+      AddStringOnce(exercises, key);
+    } else if (exercises.FindString(-1, key + " = ") == win::LB_ERR) {
+      exercises.AddString(key + " = 0%");
+    }
+  }
+}
+
+}  // namespace tw

@@ -1,0 +1,22 @@
+// The two lists of the main window as the views, the report and the recorders reach them.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/controls.h"
+
+namespace tw {
+
+// List 171 and list 172 of the main window. Before the window exists (or after it is gone) each
+// is an empty stand-in, so a view run without a window changes nothing and cannot crash.
+win::Control& StudentsList();
+win::Control& ExercisesList();
+
+// The entries of a list in list order.
+std::vector<std::string> ListEntries(const win::Control& list);
+// Adds text unless the list holds an entry equal to it in any letter case.
+void AddStringOnce(win::Control& list, std::string_view text);
+
+}  // namespace tw

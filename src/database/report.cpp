@@ -1,0 +1,140 @@
+#include "database/report.h"
+
+#include <algorithm>
+
+#include "database/code_table.h"
+#include "database/key_check.h"
+#include "database/main_lists.h"
+#include "database/report_layout.h"
+#include "database/set_numbers.h"
+#include "database/view_state.h"
+#include "database/viewed_file.h"
+#include "platform/desktop.h"
+#include "platform/dos_fs.h"
+#include "recording/quillfen_scores.h"
+#include "shell/profile.h"
+#include "shell/program_state.h"
+#include "shell/window_services.h"
+
+namespace tw {
+
+namespace {
+
+constexpr std::int32_t kFaked = -99;
+
+// The value of one listed exercise for the current student, from the score string and check flags
+// that KeyCheck left.
+std::int32_t IniColumnValue(const std::string& exercise, Mode mode) {
+  const ViewState& views = Views();
+  const int v = SetNumberOf(ProfileRead(views.viewed_file, "Sets", exercise, "", 253));
+  std::int32_t value = 0;
+  if (v != 0 && static_cast<std::size_t>(v) <= views.current_scores.size()) {
+    const char c = views.current_scores.At(static_cast<std::size_t>(v));
+    if (mode == Mode::kQuillfen) {
+      value = c >= '1' && c <= '9' ? c - '0' : 0;
+    } else {
+      value = c == '1' ? kFaked : static_cast<unsigned char>(c) - 50;
+    }
+    if (value != kFaked && (value < 0 || value > 100)) value = 0;
+  }
+  if (v != 0 && views.check_flags.At(static_cast<std::size_t>(v)) == '0') value = kFaked;
+  return value;
+}
+
+// Every student of list 171 in a row, then the class figures.
+void AddClassTable(const std::vector<std::string>& exercises, Mode mode, ReportLines& out) {
+  ViewState& views = Views();
+  const bool score_file = IsQuillfenScoreFile(views.viewed_file, mode);
+  const std::int32_t expected = State().expected_level;
+  // The reader of a score file may add to list 171; the rows follow the list as it was.
+  const std::vector<std::string> students = ListEntries(StudentsList());
+  std::size_t width = 0;
+  for (const std::string& name : students) width = std::max(width, name.size());
+
+  ReportTotals totals;
+  std::vector<std::int32_t> values;
+  for (const std::string& name : students) {
+    views.current_student = name;
+    values.clear();
+    if (score_file) {
+      ReadQuillfenScores(QuillfenForm::kReport);
+      for (const std::string& exercise : exercises) {
+        const int k = CodeIndex(exercise);
+        if (k != 0) values.push_back(views.current_scores.At(static_cast<std::size_t>(k)) - '0');
+      }
+    } else {
+      KeyCheck();
+      for (const std::string& exercise : exercises) values.push_back(IniColumnValue(exercise, mode));
+    }
+    const ReportColumns style = mode == Mode::kVorendale ? ReportColumns::kPercent
+                                : score_file             ? ReportColumns::kLevelRightAligned
+                                                         : ReportColumns::kLevelAfterSpace;
+    AddStudentRow(mode, style, name, width, values, expected, totals, out);
+  }
+  AddClassLines(mode, totals, expected, out);
+}
+
+// The entries of the one-student view as they are shown, and their average.
+void AddEntriesAverage(const std::vector<std::string>& exercises, Mode mode, ReportLines& out) {
+  std::int32_t sum = 0, number = 0;
+  for (const std::string& entry : exercises) {
+    if (const auto value = OneStudentEntryValue(mode, entry)) {
+      sum += *value;
+      ++number;
+    }
+  }
+  AddOneStudentAverage(mode, sum, number, State().expected_level, out);
+}
+
+bool WriteReportFile(const Text& path, const std::string& bytes) {
+  dos::File file;
+  if (file.Create(path) != dos::kOk) return false;
+  const long written = file.Write(bytes.data(), bytes.size());
+  const bool closed = file.Close();
+  return written == static_cast<long>(bytes.size()) && closed;
+}
+
+}  // namespace
+
+void MakeReport() {
+  const std::vector<std::string> exercises = ListEntries(ExercisesList());
+  if (exercises.empty()) {
+    ShowMessage(
+        "I have nothing to make a document about. Try clicking \"Record\" or \"Freshen\" first.");
+    return;
+  }
+  SetStatus(Status::kBusy);
+  const Mode mode = State().mode;
+  const bool one_student = Views().one_student;
+  const win::LocalTime today = win::Services().Now();
+
+  ReportLines report;
+  report.Add(ReportTitleLine(mode, today.day, today.month, today.year));
+  report.Add("");
+  if (one_student) {
+    report.Add(Views().current_student.str());
+  } else {
+    const auto n = static_cast<std::int32_t>(exercises.size());
+    report.Add(std::to_string(n) + " exercise" + (n > 1 ? "s" : ""));
+  }
+  report.Add("");
+  AddExerciseBlock(mode, exercises, report);
+  if (one_student) {
+    AddEntriesAverage(exercises, mode, report);
+  } else {
+    report.Add("");
+    AddClassTable(exercises, mode, report);
+  }
+
+  const Text path = State().program_folder + "untitled.txt";
+  const bool written = WriteReportFile(path, report.Bytes());
+  SetStatus(Status::kNormal);
+  // An old report must never be opened as if it were this one.
+  if (!written) {
+    ShowMessage("I couldn't write the report " + path + ". Is the disk full or write-protected?");
+    return;
+  }
+  win::Services().OpenTextFile(path);
+}
+
+}  // namespace tw

@@ -1,0 +1,222 @@
+#include "recording/quillfen_scores.h"
+
+#include <algorithm>
+
+#include "database/code_table.h"
+#include "database/data_file.h"
+#include "database/default_set_table.h"
+#include "database/fallback_score_file.h"
+#include "database/main_lists.h"
+#include "database/pair_packing.h"
+#include "database/score_merge.h"
+#include "database/set_numbers.h"
+#include "database/student_view.h"
+#include "database/view_state.h"
+#include "platform/dos_fs.h"
+#include "recording/quillfen_levels.h"
+#include "recording/quillfen_line.h"
+#include "recording/quillfen_name_file.h"
+#include "recording/record_state.h"
+#include "shell/profile.h"
+#include "shell/text_ops.h"
+#include "shell/window_services.h"
+
+namespace tw {
+
+namespace {
+
+// Highest position of a recorded student's score string that the recording summary looks at.
+constexpr std::size_t kSummaryPositions = 220;
+
+bool IsSwitchMarker(const Text& message) { return message == "V" || message == "Q"; }
+
+bool IsLevelDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Viewed selection flags by code index, from the data-file selection flags through "T".
+void SelectByCodeIndex(std::string_view data_file) {
+  ViewState& views = Views();
+  views.viewed_selected.fill(false);
+  const Text codes = ProfileRead(data_file, "Misc", "T", "", kSetStringSize);
+  for (int n = 1; n <= kSetTableSize; ++n) {
+    if (!views.data_selected[n] || static_cast<std::size_t>(n) > codes.size()) continue;
+    const int k = static_cast<unsigned char>(codes.At(static_cast<std::size_t>(n))) - 33;
+    if (k >= 1 && k <= kSetTableSize) views.viewed_selected[k] = true;
+  }
+}
+
+// The display name of a score-file key, "Smith Ann" giving "Ann Smith".
+Text DisplayNameOf(const Text& key) {
+  const std::size_t space = CharPos(' ', key);
+  if (space == 0) return NameCase(key);
+  return NameCase(CopyText(key, space + 1, Text::kMax) + " " + CopyText(key, 1, space - 1));
+}
+
+// What a recording run keeps while it walks the lines.
+struct RecordingRun {
+  Text data_file;
+  Text done_flags;  // unpacked "Misc" "Exercises"
+  int count = 0;    // set numbers handed out so far
+  Text limit_message;  // the first exercise left out for want of a set number
+};
+
+void StartRecordingRun(RecordingRun& run) {
+  run.data_file = FixedDataFilePath();
+  run.done_flags = UnpackPairs(ProfileRead(run.data_file, "Misc", "Exercises", "", 240),
+                               Mode::kQuillfen);
+  const Text count_value = ProfileRead(run.data_file, "Misc", "Number of sets", "0", 100);
+  if (NeedsDefaultSetTable(run.done_flags, count_value)) InstallDefaultSetTable(run.data_file);
+  run.count = ReadSetCount(run.data_file);
+}
+
+// Stores one better level of the current student in the data file.
+void RecordLevel(RecordingRun& run, const ShortText<3>& code, int k, char level) {
+  const Text value = ProfileRead(run.data_file, "Sets", code, "", 200);
+  int n = 0;
+  if (value.empty()) {
+    n = AddSet(run.data_file, code, run.count, true, k);
+    if (n == 0 && run.limit_message.empty()) run.limit_message = SetLimitMessage(code);
+  } else {
+    // A damaged number must not put the level at another exercise's position.
+    n = SetNumberOf(value);
+  }
+  if (n == 0) return;
+  MergeScore(run.data_file, Views().current_student, static_cast<std::size_t>(n), level,
+             Mode::kQuillfen);
+}
+
+// Opens the viewed file, or the score*.mac beside it; the DOS error of the last try otherwise.
+int OpenScoreFile(const Text& viewed_file, dos::TextFileReader& reader) {
+  int error = reader.Open(viewed_file);
+  if (error == dos::kOk) return error;
+  const Text fallback = FallbackScoreFileName(viewed_file);
+  if (!fallback.empty()) error = reader.Open(fallback);
+  return error;
+}
+
+Text CountCaption(int count, const char* noun) {
+  return IntToText(count) + " " + noun + PluralSuffix(count);
+}
+
+// The recorded student's summary over the selected exercises, from the data file.
+Text RecordedSummary(std::string_view data_file) {
+  const ViewState& views = Views();
+  const Text scores = UnpackPairs(
+      ProfileRead(data_file, "Names", Recording().recorded_student, "", 200), Mode::kQuillfen);
+  std::int32_t sum = 0, done = 0;
+  const std::size_t last = std::min<std::size_t>(scores.size(), kSummaryPositions);
+  for (std::size_t n = 1; n <= last && n <= static_cast<std::size_t>(kSetTableSize); ++n) {
+    const char c = scores.At(n);
+    if (views.data_selected[n] && c >= '1' && c <= '9') {
+      ++done;
+      sum += c - '0';
+    }
+  }
+  return SummarySentence(sum, done);
+}
+
+}  // namespace
+
+void ReadQuillfenScores(QuillfenForm form) {
+  ViewState& views = Views();
+  RecordState& record = Recording();
+  const bool recording = form == QuillfenForm::kRecording;
+  const bool one_student = form == QuillfenForm::kOneStudent;
+  const bool report = form == QuillfenForm::kReport;
+  const bool selection = views.selected_count > 0;
+  const Text viewed_student = views.current_student;
+  Text levels = EmptyLevelString();
+
+  const Text data_file = recording ? FixedDataFilePath() : DataFilePath();
+  SelectByCodeIndex(data_file);
+  if (!one_student) views.one_student = false;
+  if (recording && selection) ReadNameFile();
+  win::Control& students = StudentsList();
+  win::Control& exercises = ExercisesList();
+  if (form == QuillfenForm::kListing || recording) students.ResetContent();
+  if (!report) exercises.ResetContent();
+
+  RecordingRun run;
+  if (recording) StartRecordingRun(run);
+
+  dos::TextFileReader reader;
+  if (const int error = OpenScoreFile(views.viewed_file, reader); error != dos::kOk) {
+    if (error != dos::kFileNotFound) ShowMessage("I can't read the files!");
+    SetItemText(kStudentsCaption, "No SCORE file");
+    SetItemText(kExercisesCaption, "");
+    if (!IsSwitchMarker(record.result_message)) record.result_message = "No SCORE file";
+    // No file, no levels: the report must not show the previous student's.
+    if (report) views.current_scores = levels;
+    return;
+  }
+
+  Text line;
+  while (reader.ReadLine(line)) {
+    if (!IsQuillfenScoreLine(line)) continue;
+    const QuillfenScore score = ParseQuillfenLine(line);
+    // A name that cannot be a key of "Names" is passed over, as on a Vorendale disk.
+    if (!StorableName(score.student)) continue;
+    if (recording && score.student != views.current_student) levels = EmptyLevelString();
+    views.current_student = score.student;
+    if ((recording || one_student) && record.recorded_student.empty() && selection) {
+      record.recorded_student = views.current_student;
+      record.recorded_display_name = DisplayNameOf(views.current_student);
+      record.result_message = record.recorded_display_name;
+    }
+    const bool viewed_students_line = views.current_student == viewed_student;
+    if (!QuillfenLineCheck(line)) {
+      if (!(one_student && !viewed_students_line)) ShowMessage("This score is faked: " + line);
+      continue;
+    }
+    if ((one_student || report) && !viewed_students_line) continue;
+    const int k = CodeIndex(score.code);
+    // The tutor writes digits only; any other level character is no level.
+    if (k == 0 || !IsLevelDigit(score.level)) continue;
+    const bool shown = !selection || views.viewed_selected[k];
+    if (form != QuillfenForm::kListing && RaiseLevel(levels, k, score.level) && recording) {
+      RecordLevel(run, score.code, k, score.level);
+    }
+    if (recording) UpdateDoneFlags(run.data_file, run.done_flags, static_cast<std::size_t>(k));
+    AddStringOnce(students, views.current_student);
+    if ((form == QuillfenForm::kListing || recording) && shown) {
+      AddStringOnce(exercises, CodeAt(k));
+    }
+  }
+  reader.Close();
+
+  Text summary;
+  if (form == QuillfenForm::kListing && selection) {
+    for (int k = 1; k <= kCodeCount; ++k)
+      if (views.viewed_selected[k]) AddStringOnce(exercises, CodeAt(k));
+  }
+  if (form == QuillfenForm::kListing || recording) {
+    summary = CountCaption(exercises.Count(), "exercise");
+  }
+  if (one_student) {
+    views.current_student = viewed_student;
+    std::int32_t sum = 0, done = 0;
+    for (int k = 1; k <= kCodeCount; ++k) {
+      const char level = levels.At(static_cast<std::size_t>(k));
+      if (selection ? !views.viewed_selected[k] : level <= '0') continue;
+      if (level > '0') {
+        ++done;
+        sum += level - '0';
+      }
+      exercises.AddString(Text(CodeAt(k)) + " = " + level);
+    }
+    summary = views.current_student + "  -  " + SummarySentence(sum, done);
+  }
+  if (report) {
+    views.current_student = viewed_student;
+    views.current_scores = levels;
+    return;
+  }
+  SetItemText(kStudentsCaption, CountCaption(students.Count(), "student"));
+  if (recording && selection && !record.recorded_student.empty()) {
+    if (!record.result_message.empty()) record.result_message += "\n\r\n\r";
+    record.result_message += RecordedSummary(run.data_file);
+  }
+  SetItemText(kExercisesCaption, summary);
+  if (!run.limit_message.empty()) ShowMessage(run.limit_message);
+}
+
+}  // namespace tw

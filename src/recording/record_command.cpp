@@ -1,0 +1,64 @@
+#include "recording/record_command.h"
+
+#include "database/main_lists.h"
+#include "database/student_view.h"
+#include "platform/window_messages.h"
+#include "recording/record_scores.h"
+#include "recording/record_state.h"
+#include "shell/data_file_box.h"
+#include "shell/mode_switch.h"
+#include "shell/program_state.h"
+#include "shell/window_services.h"
+
+namespace tw {
+
+namespace {
+
+// A disk of the other tutor: switch to its mode and say so.
+void SwitchWhenAsked(Text& message) {
+  if (message == "Q") {
+    SwitchMode(Mode::kQuillfen);
+    message =
+        "I switched to the Quillfen score processor. After adjusting any needed settings, you can "
+        "click RECORD to record the scores.";
+  } else if (message == "V") {
+    SwitchMode(Mode::kVorendale);
+    message =
+        "I switched to the Vorendale score processor. After adjusting any needed settings, you "
+        "can click RECORD to record the scores.";
+  }
+}
+
+}  // namespace
+
+void RecordCommand() {
+  if (ShiftHeld()) {
+    // Oral timer: StartOralTimer() restarts a running countdown here; nothing is recorded.
+    return;
+  }
+  if (!CheckBoxes()) return;
+  RecordState& record = Recording();
+  for (;;) {
+    // Oral timer: OralTimerRunning is set here when "Orals" is on, then StartOralTimer() runs.
+    record.recorded_student.Clear();
+    record.result_message.Clear();
+    RecordScores();
+    Text& message = record.result_message;
+    SwitchWhenAsked(message);
+    if (message.empty()) message = "I recorded the scores. ";
+    message += "\n\r\n\r";
+    if (record.removable_disk) {
+      win::Control& students = StudentsList();
+      students.SelectString(-1, record.recorded_student);
+      if (students.GetCurSel() >= 0) ShowOneStudent();
+      message += "Do you want to insert another disk and record more scores?";
+      // Oral timer: "\n\r\n\r" is appended here while a Vorendale countdown runs.
+    }
+    // Autorecord: while AutorecordOn, the loop ends here without a message box.
+    const int answer = AskUser(message, record.removable_disk ? win::MB_OKCANCEL : win::MB_OK);
+    if (!record.removable_disk || answer == win::IDCANCEL) break;
+  }
+  // Oral timer: StopOralTimer() runs here while a Vorendale countdown runs.
+}
+
+}  // namespace tw

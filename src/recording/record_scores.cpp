@@ -1,0 +1,109 @@
+#include "recording/record_scores.h"
+
+#include "database/data_file.h"
+#include "database/view_state.h"
+#include "database/viewed_file.h"
+#include "platform/dos_fs.h"
+#include "platform/window_messages.h"
+#include "recording/convert_score_file.h"
+#include "recording/file_exists.h"
+#include "recording/quillfen_scores.h"
+#include "recording/record_state.h"
+#include "recording/record_vorendale.h"
+#include "shell/profile.h"
+#include "shell/program_state.h"
+#include "shell/text_ops.h"
+#include "shell/window_services.h"
+
+namespace tw {
+
+namespace {
+
+bool IsSwitchMarker(const Text& message) { return message == "V" || message == "Q"; }
+
+// A disk that holds only the other tutor's file: offer to switch to that tutor's mode. On Yes the
+// result message becomes the marker and nothing is read.
+void OfferOtherTutor(Text& viewed) {
+  const Text upper = UpperCopy(viewed);
+  const std::string_view u = upper.view();
+  struct Other {
+    std::string_view own_file, other_file, question;
+    const char* marker;
+  };
+  static constexpr Other kOthers[] = {
+      {"SCORE.QF", "VD.VD",
+       "This disk has a Vorendale score -- do you want me to switch to the Vorendale score "
+       "processor?",
+       "V"},
+      {"VD.VD", "SCORE.QF",
+       "This disk has a Quillfen score -- do you want me to switch to the Quillfen score "
+       "processor?",
+       "Q"},
+  };
+  for (const Other& other : kOthers) {
+    if (!u.ends_with(other.own_file)) continue;
+    const Text theirs = Text(u.substr(0, u.size() - other.own_file.size())) + other.other_file;
+    if (!FileExists(theirs) || FileExists(upper)) return;
+    if (AskUser(other.question, win::MB_YESNO) == win::IDYES) {
+      Recording().result_message = other.marker;
+      viewed.Clear();
+    }
+    return;
+  }
+}
+
+bool OnRemovableDrive(const Text& viewed) {
+  if (viewed.size() < 2 || viewed.At(2) != ':') return false;
+  const char letter = UpperChar(viewed.At(1));
+  if (letter < 'A' || letter > 'Z') return false;
+  return dos::GetDriveType(letter - 'A') == dos::kDriveRemovable;
+}
+
+}  // namespace
+
+void RecordScores() {
+  ProgramState& state = State();
+  ViewState& views = Views();
+  RecordState& record = Recording();
+  SetStatus(Status::kBusy);
+  ReadStudentDisk();
+  if (state.view_source == ViewSource::kDataFile) {
+    state.view_source = ViewSource::kStudentDisk;
+    ShowViewSource();
+  }
+  if (const Text warning = ConvertScoreFile(); !warning.empty()) ShowMessage(warning);
+
+  const Text& disk = state.student_disk;
+  views.viewed_file = StudentDiskFile(disk, state.mode);
+  record.kopy_marker = FileExists(disk + "\\kopy.bat") ? "!" : "";
+  OfferOtherTutor(views.viewed_file);
+  record.removable_disk = OnRemovableDrive(views.viewed_file);
+
+  if (state.update_on && !IsSwitchMarker(record.result_message)) {
+    // UpdateStudentDisk (the disk update) runs here, then SetStatus(Status::kBusy) again.
+  }
+
+  FixDataFilePath();
+  if (IsSwitchMarker(record.result_message)) {
+    SetStatus(Status::kNormal);
+    return;
+  }
+
+  // All the run's writes to the data file reach the disk at once, at the end.
+  ProfileBatch batch(FixedDataFilePath());
+  Text warning;
+  if (state.mode == Mode::kQuillfen) {
+    ReadQuillfenScores(QuillfenForm::kRecording);
+  } else {
+    warning = RecordVorendaleScores();
+  }
+  const bool saved = batch.Finish();
+  SetStatus(Status::kNormal);
+  if (!saved) {
+    ShowMessage("I couldn't save the scores in " + FixedDataFilePath() +
+                ". Is the disk full or write-protected?");
+  }
+  if (!warning.empty()) ShowMessage(warning);
+}
+
+}  // namespace tw

@@ -1,0 +1,164 @@
+#include "recording/record_vorendale.h"
+
+#include "database/carry_selection.h"
+#include "database/data_file.h"
+#include "database/key_check.h"
+#include "database/lists.h"
+#include "database/main_lists.h"
+#include "database/score_merge.h"
+#include "database/set_numbers.h"
+#include "database/student_view.h"
+#include "database/view_state.h"
+#include "recording/record_state.h"
+#include "shell/profile.h"
+#include "shell/program_state.h"
+#include "shell/text_ops.h"
+#include "shell/window_services.h"
+
+namespace tw {
+
+namespace {
+
+constexpr char kFakedMark = '1';
+
+Text CountCaption(int count, const char* noun) {
+  return IntToText(count) + " " + noun + PluralSuffix(count) + " recorded";
+}
+
+// The student the teacher is told about: from "VD" of the student file, else its first student.
+void NameRecordedStudent(const Text& viewed) {
+  RecordState& record = Recording();
+  const Text first = ProfileRead(viewed, "VD", "First name", "", 20);
+  const Text last = ProfileRead(viewed, "VD", "Last name", "", 20);
+  if (!last.empty()) {
+    record.recorded_display_name = NameCase(first + " " + last);
+    record.recorded_student = last + ", " + first;
+  } else {
+    const std::vector<Text> keys = ProfileListKeys(viewed, "Names");
+    record.recorded_student = keys.empty() ? Text() : keys.front();
+    const Text& key = record.recorded_student;
+    // "Smith, Ann" gives "Ann Smith": the comma before the space goes.
+    const std::size_t space = CharPos(' ', key);
+    record.recorded_display_name =
+        NameCase(space == 0 ? key
+                            : CopyText(key, space + 1, Text::kMax) + " " +
+                                  CopyText(key, 1, space >= 2 ? space - 2 : 0));
+  }
+  const Text format = ProfileRead(viewed, "Misc", "Format", "", 9);
+  const Text edition = UpperCopy(format);
+  if (edition == "WINDOWS") ++State().win_vd;
+  if (edition == "DOS") ++State().dos_vd;
+  const Text& display = record.recorded_display_name;
+  if (display.empty()) {
+    record.result_message = "I recorded the scores.";
+  } else {
+    record.result_message =
+        display + " used " + (format.empty() ? Text() : format + " ") + "Vorendale.";
+  }
+}
+
+// Lists the student file's exercises and maps their set numbers to the data file's, numbering the
+// new ones. Returns the warning for the first exercise that found no free set number.
+Text MapExercises(const Text& viewed, const Text& data_file, int& count) {
+  ViewState& views = Views();
+  const bool selection = views.selected_count > 0;
+  win::Control& exercises = ExercisesList();
+  exercises.ResetContent();
+  Text warning;
+  const std::vector<Text> keys = ProfileListKeys(viewed, "Sets");
+  for (const Text& key : keys) {
+    if (!selection) exercises.AddString(key);
+    const int s = SetNumberOf(ProfileRead(viewed, "Sets", key, "", 200));
+    if (selection && s > 0 && views.viewed_selected[s]) exercises.AddString(key);
+    if (s == 0) continue;
+    int t = SetNumberOf(ProfileRead(data_file, "Sets", key, "", 200));
+    if (t == 0) {
+      t = AddSet(data_file, key, count, false, 0);
+      if (t == 0) {
+        if (warning.empty()) warning = SetLimitMessage(key);
+        continue;
+      }
+    }
+    views.set_map[static_cast<std::size_t>(s)] = static_cast<std::int16_t>(t);
+  }
+  SetItemText(kExercisesCaption, CountCaption(static_cast<int>(keys.size()), "exercise"));
+  return warning;
+}
+
+// Merges the current student's checked scores into the data file; a failed check leaves the faked
+// mark, even over a higher earlier score.
+void MergeCurrentStudent(const Text& data_file) {
+  const ViewState& views = Views();
+  // The whole string is read: a shorter read would cut the sets above it when written back.
+  Text stored = ProfileRead(data_file, "Names", views.current_student, "", kSetStringSize);
+  const Text& scores = views.current_scores;
+  for (std::size_t i = 1; i <= scores.size() && i < static_cast<std::size_t>(kSetMapSize); ++i) {
+    const int m = views.set_map[i];
+    if (m == 0) continue;
+    const auto pos = static_cast<std::size_t>(m);
+    MergeScoreChar(stored, pos, scores.At(i), '!');
+    if (views.check_flags.At(i) == '0') stored.SetAt(pos, kFakedMark);
+  }
+  ProfileWrite(data_file, "Names", views.current_student, stored);
+}
+
+// The recorded student's summary over the selected exercises, from the student file.
+Text RecordedSummary(const Text& viewed) {
+  const ViewState& views = Views();
+  const Text scores =
+      ProfileRead(viewed, "Names", Recording().recorded_student, "", kSetStringSize);
+  std::int32_t sum = 0, done = 0;
+  for (std::size_t i = 1; i <= scores.size() && i <= static_cast<std::size_t>(kSetTableSize); ++i) {
+    const int code = static_cast<unsigned char>(scores.At(i));
+    if (code > '!' && views.viewed_selected[i]) {
+      ++done;
+      sum += code - 50;
+    }
+  }
+  return SummarySentence(sum, done);
+}
+
+}  // namespace
+
+Text RecordVorendaleScores() {
+  ViewState& views = Views();
+  RecordState& record = Recording();
+  const Text viewed = views.viewed_file;
+  const Text data_file = FixedDataFilePath();
+
+  int count = ReadSetCount(data_file);
+  views.set_map.fill(0);
+
+  win::Control& students = StudentsList();
+  students.ResetContent();
+  int student_count = 0;
+  for (const Text& key : ProfileListKeys(viewed, "Names")) {
+    students.AddString(NameCase(key));
+    ++student_count;
+  }
+  SetItemText(kStudentsCaption, CountCaption(student_count, "student"));
+
+  const bool selection = views.selected_count > 0;
+  if (selection) {
+    NameRecordedStudent(viewed);
+    CarrySelectionOver();
+  }
+  const Text warning = MapExercises(viewed, data_file, count);
+  views.one_student = false;
+
+  for (const std::string& name : ListEntries(students)) {
+    views.current_student = name;
+    KeyCheck();
+    MergeCurrentStudent(data_file);
+  }
+  if (selection) AddMissingSelectedExercises(false);
+
+  if (selection && !record.recorded_student.empty()) {
+    record.result_message += "\n\r\n\r";
+    record.result_message += RecordedSummary(viewed);
+  }
+  if (student_count == 0) record.result_message = "No SCORE file";
+  return warning;
+}
+
+}  // namespace tw
