@@ -21,6 +21,7 @@ CommandOutcome DataFileBoxCommand(int command, int notification);    // 203
 CommandOutcome ViewStudentDiskCommand(int command, int notification);  // 401
 CommandOutcome ViewDataFileCommand(int command, int notification);     // 402
 CommandOutcome ViewAllExercisesCommand(int command, int notification);  // 403
+CommandOutcome ViewSelectedExercisesCommand(int command, int notification);  // 404
 CommandOutcome ViewEveryStudentCommand(int command, int notification);  // 405
 CommandOutcome ViewOneStudentCommand(int command, int notification);    // 406
 

@@ -1,8 +1,11 @@
 #include "shell/command_table.h"
 
+#include "database/delete_student.h"
+#include "database/report.h"
 #include "platform/desktop.h"
 #include "platform/window_engine.h"
 #include "resources/templates.h"
+#include "recording/record_command.h"
 #include "shell/command_handlers.h"
 #include "shell/data_file_box.h"
 #include "shell/focus_cycle.h"
@@ -39,6 +42,21 @@ CommandOutcome BrowseCommand(int, int) {
   return CommandOutcome::kDefault;
 }
 
+CommandOutcome ReportCommand(int, int) {
+  MakeReport();
+  return CommandOutcome::kDefault;
+}
+
+CommandOutcome RecordScoresCommand(int, int) {
+  RecordCommand();
+  return CommandOutcome::kDefault;
+}
+
+CommandOutcome DeleteStudentCommand(int, int) {
+  DeleteStudent();
+  return CommandOutcome::kDefault;
+}
+
 CommandOutcome ExitCommand(int, int) {
   win::DestroyWindow(win::MainWindow());
   return CommandOutcome::kDefault;
@@ -60,11 +78,15 @@ const CommandEntry kCommands[] = {
     {202, 202, &StudentDiskBoxCommand},
     {203, 203, &DataFileBoxCommand},
     {204, 204, &HelpCommand},
+    {303, 303, &ReportCommand},
+    {305, 305, &RecordScoresCommand},
     {306, 306, &BrowseCommand},
+    {310, 310, &DeleteStudentCommand},
     {350, 350, &ExitCommand},
     {401, 401, &ViewStudentDiskCommand},
     {402, 402, &ViewDataFileCommand},
     {403, 403, &ViewAllExercisesCommand},
+    {404, 404, &ViewSelectedExercisesCommand},
     {405, 405, &ViewEveryStudentCommand},
     {406, 406, &ViewOneStudentCommand},
     {450, 459, &ExpectedLevelCommand},

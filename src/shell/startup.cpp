@@ -1,5 +1,6 @@
 #include "shell/startup.h"
 
+#include "database/lists.h"
 #include "platform/desktop.h"
 #include "platform/dos_fs.h"
 #include "platform/window_engine.h"
@@ -47,7 +48,7 @@ bool StartProgram(const std::vector<std::string>& program_args) {
     AskUser("Out of memory: Tallwick cannot start.", win::MB_OK | win::MB_ICONSTOP);
     return false;
   }
-  CheckBoxes();
+  if (CheckBoxes()) RebuildLists();
   if (ReadSetting("All", "") == "0") win::PostCommand(main, kViewSelectedExercises);
   State().autoplay_message = win::RegisterWindowMessage("QueryCancelAutoPlay");
   win::ShowWindow(main, true);

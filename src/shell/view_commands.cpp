@@ -1,3 +1,6 @@
+#include "database/lists.h"
+#include "database/student_view.h"
+#include "database/view_state.h"
 #include "platform/window_engine.h"
 #include "shell/command_handlers.h"
 #include "shell/data_file_box.h"
@@ -14,13 +17,24 @@ win::Control* MainControl(int id) { return win::GetControl(win::MainWindow(), id
 void ViewSourceBecomes(ViewSource source) {
   State().view_source = source;
   ShowViewSource();
-  CheckBoxes();
+  if (CheckBoxes()) RebuildLists();
+}
+
+// After the exercise view changes: the student being shown, or every student.
+void RefreshView() {
+  const win::Control* students = MainControl(kStudentsList);
+  if (students && students->GetCurSel() >= 0) {
+    ShowOneStudent();
+  } else {
+    RebuildLists();
+  }
 }
 
 }  // namespace
 
 CommandOutcome StudentsListCommand(int, int notification) {
   if (notification == win::LBN_DBLCLK) return CommandOutcome::kReturnZero;
+  if (notification == win::LBN_SELCHANGE) ShowOneStudent();
   return CommandOutcome::kDefault;
 }
 
@@ -73,13 +87,27 @@ CommandOutcome ViewDataFileCommand(int, int) {
 
 CommandOutcome ViewAllExercisesCommand(int, int) {
   ViewAllExercises();
+  RefreshView();
+  return CommandOutcome::kDefault;
+}
+
+CommandOutcome ViewSelectedExercisesCommand(int, int) {
+  SelectHighlightedExercises();
+  if (Views().selected_count > 0) {
+    CheckRadio(kAllExercisesRadio, kSelectedExercisesRadio, kSelectedExercisesRadio);
+  } else {
+    ShowMessage(
+        "To view just SOME of the exercises, first highlight the exercises that you want to view "
+        "(e.g., the ones from the current assignment).");
+  }
+  RefreshView();
   return CommandOutcome::kDefault;
 }
 
 CommandOutcome ViewEveryStudentCommand(int, int) {
   if (win::Control* list = MainControl(kStudentsList)) list->SetCurSel(-1);
   CheckRadio(kEveryStudentRadio, kOneStudentRadio, kEveryStudentRadio);
-  CheckBoxes();
+  if (CheckBoxes()) RebuildLists();
   return CommandOutcome::kDefault;
 }
 
