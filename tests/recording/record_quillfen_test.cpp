@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+#include "database/code_table.h"
+#include "database/default_set_table.h"
+#include "database/pair_packing.h"
+#include "database/set_numbers.h"
+#include "platform/ini_file.h"
+#include "recording/record_fixture.h"
+
+namespace tw {
+namespace {
+
+constexpr const char* kData = "C:\\CLASS.qfo";
+constexpr const char* kRecorded = "I recorded the scores. \n\r\n\r";
+
+class RecordQuillfenTest : public testing::RecordTest {
+ protected:
+  void SetUp() override {
+    RecordTest::SetUp();
+    StartIn(Mode::kQuillfen);
+  }
+  std::string Levels(std::string_view student) {
+    return UnpackPairs(ProfileRead(kData, "Names", student, "", 253), Mode::kQuillfen).str();
+  }
+};
+
+TEST_F(RecordQuillfenTest, ANewCodeAfterTheDefaultTableGetsSet110AndLevelsOnlyRise) {
+  InstallDefaultSetTable(kData);
+  WriteScoreQf({{"Smith Ann", "BC", '3'},
+                {"Smith Ann", "AEM", '5'},
+                {"Smith Ann", "AEM", '3'},
+                {"Jones Bo", "AEM", '2'},
+                {"Smith Ann", "AET", '4'}});
+  const unsigned long writes_before = ini::FileWriteCount();
+  EXPECT_EQ(Record(), std::vector<std::string>{kRecorded});
+  // The whole recording reaches the data file in one write.
+  EXPECT_EQ(ini::FileWriteCount() - writes_before, 1u);
+
+  EXPECT_EQ(DataValue(kData, "Sets", "BC"), "110");
+  EXPECT_EQ(DataValue(kData, "Misc", "Number of sets"), "110");
+  EXPECT_EQ(DataValue(kData, "Misc", "Version"), "1.0");
+  const std::string codes = DataValue(kData, "Misc", "T");
+  ASSERT_EQ(codes.size(), 110u);
+  EXPECT_EQ(static_cast<unsigned char>(codes[109]), 33 + CodeIndex("BC"));
+  const std::string ann = Levels("Smith Ann");
+  ASSERT_GE(ann.size(), 110u);
+  EXPECT_EQ(ann.substr(0, 2), "54");  // AEM 5 then 3 keeps 5; a later line of AET after Bo's
+  EXPECT_EQ(ann[109], '3');
+  EXPECT_EQ(Levels("Jones Bo").substr(0, 1), "2");
+
+  EXPECT_EQ(Students(), (std::vector<std::string>{"Jones Bo", "Smith Ann"}));
+  EXPECT_EQ(Exercises(), (std::vector<std::string>{"AEM", "AET", "BC"}));
+  EXPECT_EQ(Label(kStudentsCaption), "2 students");
+  EXPECT_EQ(Label(kExercisesCaption), "3 exercises");
+}
+
+TEST_F(RecordQuillfenTest, AFakedLineIsReportedAndNotRecorded) {
+  WriteScoreQf({{"Smith Ann", "AEM", '9', true}, {"Smith Ann", "AET", '2'}});
+  const std::string faked = MakeQuillfenLine("Smith Ann", "AEM", '9', true);
+  EXPECT_EQ(Record({win::IDOK, win::IDOK}),
+            (std::vector<std::string>{"This score is faked: " + faked, kRecorded}));
+  EXPECT_EQ(DataValue(kData, "Sets", "AEM"), "");
+  EXPECT_EQ(DataValue(kData, "Sets", "AET"), "1");
+  EXPECT_EQ(Levels("Smith Ann"), "20");
+}
+
+TEST_F(RecordQuillfenTest, ADataFileThatCannotBeWrittenIsSaidAndKeepsItsOldContent) {
+  WriteHome("CLASS.qfo", "[Misc]\r\nNumber of sets=0\r\n");
+  WriteScoreQf({{"Smith Ann", "AEM", '3'}});
+  ini::FailNextWriteForTests(ini::WriteStep::kRename, EROFS);
+  EXPECT_EQ(Record({win::IDOK, win::IDOK}),
+            (std::vector<std::string>{
+                "I couldn't save the scores in C:\\class.qfo. Is the disk full or write-protected?",
+                kRecorded}));
+  EXPECT_EQ(ReadHome("CLASS.qfo"), "[Misc]\r\nNumber of sets=0\r\n");
+}
+
+TEST_F(RecordQuillfenTest, AFullDataFileLeavesTheNewExerciseOutAndSaysSo) {
+  WriteHome("CLASS.qfo", "[Misc]\r\nNumber of sets=" + std::to_string(kMaxSetNumber) +
+                             "\r\n[Sets]\r\nAET=3\r\n");
+  WriteScoreQf({{"Smith Ann", "AEM", '3'}, {"Smith Ann", "AET", '4'}});
+  EXPECT_EQ(Record({win::IDOK, win::IDOK}),
+            (std::vector<std::string>{SetLimitMessage("AEM").str(), kRecorded}));
+  EXPECT_EQ(DataValue(kData, "Sets", "AEM"), "");
+  EXPECT_EQ(Levels("Smith Ann").substr(0, 3), "004");
+}
+
+TEST_F(RecordQuillfenTest, ADamagedSetNumberNeverTakesAnotherExercisesPlace) {
+  WriteHome("CLASS.qfo", "[Misc]\r\nNumber of sets=2\r\n[Sets]\r\nAEM=x\r\nAET=2\r\n");
+  WriteScoreQf({{"Smith Ann", "AEM", '7'}, {"Smith Ann", "AET", '4'}});
+  EXPECT_EQ(Record(), std::vector<std::string>{kRecorded});
+  EXPECT_EQ(Levels("Smith Ann"), "04");
+}
+
+TEST_F(RecordQuillfenTest, WithASelectionTheMessageNamesTheStudentAndSumsTheSelection) {
+  InstallDefaultSetTable(kData);
+  WriteHome("CLASS.qfo", ReadHome("CLASS.qfo") + "[Names]\r\nSmith Ann=\r\n");
+  ASSERT_TRUE(desktop_.boxes.empty());
+  Command(402);
+  // Highlight AEM, AET and AHM and view the selected exercises.
+  for (const char* code : {"AEM", "AET", "AHM"}) {
+    ExercisesList().SetSel(true, ExercisesList().FindStringExact(-1, code));
+  }
+  Command(404);
+  ASSERT_EQ(Views().selected_count, 3);
+  WriteScoreQf({{"Smith Ann", "AEM", '3'}, {"Smith Ann", "AET", '4'}, {"Smith Ann", "BD", '9'}});
+  EXPECT_EQ(Record(), std::vector<std::string>{
+                          "Ann Smith\n\r\n\r2 of 3 exercises done at 2.33 average:  -1\n\r\n\r"});
+  // Only the selected exercises on the disk are listed; BD was recorded all the same.
+  EXPECT_EQ(Exercises(), (std::vector<std::string>{"AEM", "AET"}));
+  EXPECT_EQ(Levels("Smith Ann").substr(CodeIndex("BD") - 1, 1), "9");
+
+  WriteHome("DISK/name.qf", "Ann\r\nSmith\r\nRoom 4\r\nDOS\r\n");
+  EXPECT_EQ(Record(), std::vector<std::string>{
+                          "Ann Smith from Room 4 used DOS Quillfen.\n\r\n\r2 of 3 exercises done at "
+                          "2.33 average:  -1\n\r\n\r"});
+  EXPECT_EQ(State().dos_qf, 1);
+}
+
+}  // namespace
+}  // namespace tw

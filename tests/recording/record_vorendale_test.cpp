@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "database/key_check.h"
+#include "platform/ini_file.h"
+#include "recording/record_fixture.h"
+
+namespace tw {
+namespace {
+
+constexpr const char* kData = "C:\\class.sco";
+constexpr const char* kKey = "QZ7kw#pL";
+
+std::string Score(int p) { return std::string(1, static_cast<char>(50 + p)); }
+
+// One student of a Vorendale student file: its scores by set number and which of them pass the
+// key check.
+struct DiskScore {
+  std::string exercise;
+  int set, percent;
+  bool genuine = true;
+};
+
+// An ini-named student file (the key check applies) with its integrity key and check strings.
+std::string StudentIni(const std::string& student, const std::vector<DiskScore>& scores,
+                       std::string_view extra = "") {
+  std::string names, verify, sets;
+  for (const DiskScore& s : scores) {
+    if (names.size() < static_cast<std::size_t>(s.set)) names.resize(s.set, '!');
+    if (verify.size() < static_cast<std::size_t>(s.set)) verify.resize(s.set, '!');
+    names[s.set - 1] = static_cast<char>(50 + s.percent);
+    const char check = ScoreCheckChar(student, s.exercise, kKey, s.percent, true);
+    verify[s.set - 1] = s.genuine ? check : static_cast<char>(check == '#' ? '$' : '#');
+    sets += s.exercise + "=" + std::to_string(s.set) + "\r\n";
+  }
+  return "[Misc]\r\nSKey=" + std::string(kKey) + "\r\n" + std::string(extra) + "[Sets]\r\n" + sets +
+         "[Names]\r\n" + student + "=" + names + "\r\nJones, Bo=\r\n[Verify]\r\n" + student + "=" +
+         verify + "\r\n";
+}
+
+class RecordVorendaleTest : public testing::RecordTest {
+ protected:
+  void SetUp() override {
+    RecordTest::SetUp();
+    StartIn(Mode::kVorendale, "C:\\DISK\\VD.INI");
+  }
+};
+
+TEST_F(RecordVorendaleTest, BestScoresStayTheFakedMarkWinsAndNewExercisesGetTheNextNumber) {
+  // In the data file: Ex A 70 at set 2, Ex B 90 at set 3, and sets handed out up to 5.
+  WriteHome("class.sco", "[Misc]\r\nNumber of sets=5\r\n[Sets]\r\nEx A=2\r\nEx B=3\r\n"
+                         "[Names]\r\nSmith, Ann=!" + Score(70) + Score(90) + "\r\n"
+                         "Lee, Cy=!" + Score(60) + "\r\n");
+  WriteHome("DISK/VD.INI", StudentIni("Smith, Ann", {{"Ex A", 1, 80},
+                                                     {"Ex B", 2, 95, false},
+                                                     {"Ex C", 3, 50},
+                                                     {"Ex D", 4, 40}}));
+
+  const unsigned long writes_before = ini::FileWriteCount();
+  EXPECT_EQ(Record(), std::vector<std::string>{"I recorded the scores. \n\r\n\r"});
+  EXPECT_EQ(ini::FileWriteCount() - writes_before, 1u);
+
+  // Ex A rises to 80; Ex B failed its check: the faked mark, over the higher 90 already there.
+  EXPECT_EQ(DataValue(kData, "Names", "Smith, Ann"), "!" + Score(80) + "1" + "!!" + Score(50) +
+                                                        Score(40));
+  EXPECT_EQ(DataValue(kData, "Sets", "Ex C"), "6");
+  EXPECT_EQ(DataValue(kData, "Sets", "Ex D"), "7");
+  EXPECT_EQ(DataValue(kData, "Misc", "Number of sets"), "7");
+  EXPECT_EQ(DataValue(kData, "Misc", "Version"), "");
+  // A student of the disk without scores gets an entry all the same; another keeps hers.
+  EXPECT_EQ(ProfileRead(kData, "Names", "Jones, Bo", "missing", 253), "");
+  EXPECT_EQ(DataValue(kData, "Names", "Lee, Cy"), "!" + Score(60));
+
+  EXPECT_EQ(Label(kStudentsCaption), "2 students recorded");
+  EXPECT_EQ(Label(kExercisesCaption), "4 exercises recorded");
+  EXPECT_EQ(Exercises(), (std::vector<std::string>{"Ex A", "Ex B", "Ex C", "Ex D"}));
+}
+
+TEST_F(RecordVorendaleTest, ALowerScoreLeavesTheDataFileAsItWas) {
+  const std::string data = "[Misc]\r\nNumber of sets=1\r\n[Sets]\r\nEx A=1\r\n"
+                           "[Names]\r\nSmith, Ann=" + Score(90) + "\r\nJones, Bo=\r\n";
+  WriteHome("class.sco", data);
+  WriteHome("DISK/VD.INI", StudentIni("Smith, Ann", {{"Ex A", 1, 60}}));
+  Record();
+  EXPECT_EQ(ReadHome("class.sco"), data);
+}
+
+TEST_F(RecordVorendaleTest, AFullDataFileLeavesTheNewExerciseOutAndSaysSo) {
+  WriteHome("class.sco", "[Misc]\r\nNumber of sets=249\r\n[Sets]\r\nEx A=249\r\n");
+  WriteHome("DISK/VD.INI", StudentIni("Smith, Ann", {{"Ex A", 1, 60}, {"Ex B", 2, 70}}));
+  EXPECT_EQ(Record({win::IDOK, win::IDOK}),
+            (std::vector<std::string>{SetLimitMessage("Ex B").str(),
+                                      "I recorded the scores. \n\r\n\r"}));
+  const std::string scores = DataValue(kData, "Names", "Smith, Ann");
+  ASSERT_EQ(scores.size(), 249u);
+  EXPECT_EQ(scores.back(), Score(60)[0]);
+  EXPECT_EQ(DataValue(kData, "Sets", "Ex B"), "");
+}
+
+TEST_F(RecordVorendaleTest, NoStudentOnTheDiskIsNoScoreFile) {
+  EXPECT_EQ(Record(), std::vector<std::string>{"No SCORE file\n\r\n\r"});
+  EXPECT_EQ(Label(kStudentsCaption), "0 students recorded");
+}
+
+// With exercises selected, the message names the student and sums the selected exercises.
+TEST_F(RecordVorendaleTest, TheNamedStudentComesFromVdOrFromTheFirstStudent) {
+  const struct {
+    const char* what;
+    std::string extra;  // more lines of "Misc" and a "VD" section
+    std::string message;
+    const char* recorded;  // as the list selects it, in any letter case
+    int win_vd, dos_vd;
+  } cases[] = {
+      {"VD section", "Format=Windows\r\n[VD]\r\nFirst name=ann\r\nLast name=SMITH\r\n[Misc]\r\n",
+       "Ann Smith used Windows Vorendale.", "SMITH, ann", 1, 0},
+      {"first Names key", "Format=dos\r\n", "Ann Smith used dos Vorendale.", "Smith, Ann", 0, 1},
+      {"no Format", "", "Ann Smith used Vorendale.", "Smith, Ann", 0, 0},
+  };
+  WriteHome("class.sco", "[Misc]\r\nNumber of sets=2\r\n[Sets]\r\nEx A=1\r\nEx B=2\r\n"
+                         "[Names]\r\nLee, Cy=\r\n");
+  Command(402);
+  ExercisesList().SetSel(true, ExercisesList().FindStringExact(-1, "Ex B"));
+  Command(404);
+  ASSERT_EQ(Views().selected_count, 1);
+  for (const auto& c : cases) {
+    State().win_vd = State().dos_vd = 0;
+    WriteHome("DISK/VD.INI", StudentIni("Smith, Ann", {{"Ex B", 1, 80}, {"Ex A", 2, 20}}, c.extra));
+    ini::DropCacheForTests();
+    EXPECT_EQ(Record(), std::vector<std::string>{c.message +
+                                                 "\n\r\n\rThe one exercise done  -  80% average"
+                                                 "\n\r\n\r"})
+        << c.what;
+    EXPECT_EQ(Recording().recorded_student, c.recorded) << c.what;
+    EXPECT_EQ(State().win_vd, c.win_vd) << c.what;
+    EXPECT_EQ(State().dos_vd, c.dos_vd) << c.what;
+    EXPECT_EQ(Exercises(), std::vector<std::string>{"Ex B"}) << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace tw
