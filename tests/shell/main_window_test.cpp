@@ -249,7 +249,10 @@ TEST_F(MainWindowProcTest, TheViewRadioButtonsShowWhatIsViewed) {
   EXPECT_TRUE(Box(kDataFileRadio).checked());
   EXPECT_EQ(Box(kDataFileViewingLabel).text(), "<- viewing");
   EXPECT_EQ(Box(kStudentDiskViewingLabel).text(), "");
+  // The lists are rebuilt from the default disk A:, which is not there.
+  desktop_.answers.push_back(win::IDOK);
   Command(kStudentDiskRadio, win::kAcceleratorNotify);
+  EXPECT_EQ(TakeBoxTexts(), std::vector<std::string>{"I can't read the files!"});
   EXPECT_EQ(State().view_source, ViewSource::kStudentDisk);
   EXPECT_TRUE(Box(kStudentDiskRadio).checked());
   EXPECT_FALSE(Box(kDataFileRadio).checked());
