@@ -2,43 +2,17 @@
 
 #include <string>
 
-#include "database/key_check.h"
 #include "platform/ini_file.h"
 #include "recording/record_fixture.h"
 
 namespace tw {
 namespace {
 
+using testing::DiskScore;
+using testing::Score;
+using testing::StudentIni;
+
 constexpr const char* kData = "C:\\class.sco";
-constexpr const char* kKey = "QZ7kw#pL";
-
-std::string Score(int p) { return std::string(1, static_cast<char>(50 + p)); }
-
-// One student of a Vorendale student file: its scores by set number and which of them pass the
-// key check.
-struct DiskScore {
-  std::string exercise;
-  int set, percent;
-  bool genuine = true;
-};
-
-// An ini-named student file (the key check applies) with its integrity key and check strings.
-std::string StudentIni(const std::string& student, const std::vector<DiskScore>& scores,
-                       std::string_view extra = "") {
-  std::string names, verify, sets;
-  for (const DiskScore& s : scores) {
-    if (names.size() < static_cast<std::size_t>(s.set)) names.resize(s.set, '!');
-    if (verify.size() < static_cast<std::size_t>(s.set)) verify.resize(s.set, '!');
-    names[s.set - 1] = static_cast<char>(50 + s.percent);
-    const char check = ScoreCheckChar(student, s.exercise, kKey, s.percent, true);
-    verify[s.set - 1] = s.genuine ? check : static_cast<char>(check == '#' ? '$' : '#');
-    sets += s.exercise + "=" + std::to_string(s.set) + "\r\n";
-  }
-  return "[Misc]\r\nSKey=" + std::string(kKey) + "\r\n" + std::string(extra) + "[Sets]\r\n" + sets +
-         "[Names]\r\n" + student + "=" + names + "\r\nJones, Bo=\r\n[Verify]\r\n" + student + "=" +
-         verify + "\r\n";
-}
-
 class RecordVorendaleTest : public testing::RecordTest {
  protected:
   void SetUp() override {
