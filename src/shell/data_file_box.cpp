@@ -1,5 +1,6 @@
 #include "shell/data_file_box.h"
 
+#include "database/lists.h"
 #include "platform/desktop.h"
 #include "platform/dos_fs.h"
 #include "platform/window_engine.h"
@@ -117,7 +118,7 @@ void BrowseForScores() {
   if (chosen.Last() == '\\') chosen.DropLast();
   LowerInPlace(chosen);
   SetItemText(kStudentDiskBox, chosen);
-  if (s.view_source == ViewSource::kStudentDisk) CheckBoxes();
+  if (s.view_source == ViewSource::kStudentDisk && CheckBoxes()) RebuildLists();
 }
 
 bool TakeDataFileName(std::string_view path) {
