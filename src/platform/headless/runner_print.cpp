@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "platform/dos_fs.h"
+#include "platform/ini_file.h"
 #include "platform/headless/runner.h"
 #include "resources/templates.h"
 
@@ -55,6 +56,12 @@ void Runner::Print(Words& args) {
     }
     return PrintMenu();
   }
+  if (what == "writes") {
+    // Whole-file writes of ini files since the start: what the benchmarks of bench/ count.
+    args = probe;
+    Emit("file writes: " + std::to_string(ini::FileWriteCount()));
+    return;
+  }
   if (what == "file" || what == "folder") {
     args = probe;
     const std::string path = args.Rest();
@@ -62,7 +69,8 @@ void Runner::Print(Words& args) {
     return what == "file" ? PrintFile(path) : PrintFolder(path);
   }
   const std::string name = args.Rest();
-  if (name.empty()) Fail("print what? (window, main, menu, caption, file PATH, folder PATH, a control)");
+  if (name.empty())
+    Fail("print what? (window, main, menu, caption, writes, file PATH, folder PATH, a control)");
   PrintControl(FindControl(TargetWindow(), name), "");
 }
 
