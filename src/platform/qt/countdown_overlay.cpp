@@ -1,0 +1,78 @@
+#include "platform/qt/countdown_overlay.h"
+
+#include <QEvent>
+#include <QFont>
+#include <QFontMetrics>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QWidget>
+
+#include "platform/qt/qt_text.h"
+
+namespace tw::qt {
+
+namespace {
+
+constexpr const char* kOverlayName = "tallwick_big_countdown";
+
+class CountdownOverlay : public QWidget {
+ public:
+  explicit CountdownOverlay(QWidget* popup) : QWidget(popup) {
+    setObjectName(QLatin1String(kOverlayName));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setGeometry(popup->rect());
+    popup->installEventFilter(this);
+    font_.setFamily(QStringLiteral("Times New Roman"));
+    font_.setStyleHint(QFont::Serif);
+    font_.setPixelSize(150);  // a character height of 150, as the large type always had
+    font_.setWeight(QFont::DemiBold);  // weight 600
+  }
+
+  void SetText(const QString& text) {
+    text_ = text;
+    raise();
+    show();
+    update();
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+      setGeometry(parentWidget()->rect());
+    return false;
+  }
+
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    p.setFont(font_);
+    p.setPen(Qt::black);
+    const int text_height = QFontMetrics(font_).height();
+    // Centred across, and its line box centred down the client area.
+    p.drawText(QRect(0, (height() - text_height) / 2, width(), text_height),
+               Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, text_);
+  }
+
+ private:
+  QFont font_;
+  QString text_;
+};
+
+}  // namespace
+
+void DrawBigCountdownOn(QWidget* popup, std::string_view text) {
+  if (popup == nullptr) return;
+  if (!text.empty() && (text.front() == '8' || text.front() == '7')) return;
+  auto* overlay = popup->findChild<CountdownOverlay*>(QLatin1String(kOverlayName),
+                                                      Qt::FindDirectChildrenOnly);
+  if (text.find(':') == std::string_view::npos) {
+    delete overlay;  // the pop-up paints its own contents again
+    popup->update();
+    return;
+  }
+  if (overlay == nullptr) overlay = new CountdownOverlay(popup);
+  overlay->SetText(FromAnsi(text));
+}
+
+}  // namespace tw::qt

@@ -1,0 +1,120 @@
+#include "platform/qt/main_window_view.h"
+
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QScreen>
+#include <QUrl>
+
+#include <string>
+#include <vector>
+
+#include "platform/dos_fs.h"
+#include "platform/qt/accelerators.h"
+#include "platform/qt/app_icon.h"
+#include "platform/qt/main_menu.h"
+#include "platform/qt/qt_text.h"
+#include "platform/qt/template_page.h"
+#include "resources/templates.h"
+
+namespace tw::qt {
+
+namespace {
+
+// The local files of a drag, in DOS form.
+std::vector<std::string> DroppedDosPaths(const QMimeData* data) {
+  std::vector<std::string> paths;
+  if (data == nullptr || !data->hasUrls()) return paths;
+  for (const QUrl& url : data->urls())
+    if (url.isLocalFile()) paths.push_back(dos::ToDos(ToHostPath(url.toLocalFile())));
+  return paths;
+}
+
+}  // namespace
+
+MainWindowView::MainWindowView(win::Hwnd window)
+    : QMainWindow(nullptr,
+                  Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                      Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                      Qt::WindowCloseButtonHint),
+      WindowView(window) {
+  setObjectName(QStringLiteral("tallwick_main_window"));
+  setWindowIcon(TallwickIcon());
+  page_ = new TemplatePage(window, this);
+  // The class background is the window colour.
+  QPalette background = page_->palette();
+  background.setColor(QPalette::Window, background.color(QPalette::Base));
+  page_->setPalette(background);
+  page_->setAutoFillBackground(true);
+  setCentralWidget(page_);
+
+  const win::Window* w = win::GetWindow(window);
+  if (w != nullptr && w->layout->has_menu) {
+    menuBar()->setFont(page_->font());
+    MainMenu::Handlers handlers;
+    handlers.select = [window](unsigned item, unsigned flags) {
+      win::SendMessage(window, win::WM_MENUSELECT, item, static_cast<win::LParam>(flags));
+    };
+    handlers.command = [window](int command) { win::PostCommand(window, command, 0); };
+    menu_ = new MainMenu(menuBar(), res::MainMenu(), std::move(handlers));
+    new AcceleratorFilter(this, res::MainAccelerators(), [window](int command) {
+      win::PostCommand(window, command, win::kAcceleratorNotify);
+    });
+  }
+  layout()->setSizeConstraint(QLayout::SetFixedSize);  // no resizing, as the window never had
+  Refresh();
+}
+
+void MainWindowView::Refresh() {
+  const win::Window* w = win::GetWindow(hwnd());
+  if (w == nullptr) return;
+  ShowCaptionAndCursor(*w, this);
+  if (menu_ != nullptr) menu_->ShowChecks(w->menu_checks);
+  if (acceptDrops() != w->accepts_drops) setAcceptDrops(w->accepts_drops);
+  if (w->visible && !isVisible()) {
+    if (!placed_) CentreOnScreen();
+    show();
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {  // it has no stacking
+      raise();
+      activateWindow();
+    }
+  } else if (!w->visible && isVisible()) {
+    hide();
+  }
+  page_->ShowFocus();
+}
+
+void MainWindowView::CentreOnScreen() {
+  placed_ = true;
+  adjustSize();
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return;
+  const QRect area = screen->availableGeometry();
+  const QSize size = frameGeometry().size();
+  move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
+}
+
+void MainWindowView::closeEvent(QCloseEvent* event) {
+  // The program decides: the system menu's Close reaches the window procedure.
+  if (win::GetWindow(hwnd()) != nullptr) {
+    event->ignore();
+    win::PostMessage(hwnd(), win::WM_SYSCOMMAND, win::SC_CLOSE, 0);
+  }
+}
+
+void MainWindowView::dragEnterEvent(QDragEnterEvent* event) {
+  if (!DroppedDosPaths(event->mimeData()).empty()) event->acceptProposedAction();
+}
+
+void MainWindowView::dropEvent(QDropEvent* event) {
+  std::vector<std::string> paths = DroppedDosPaths(event->mimeData());
+  if (paths.empty()) return;
+  event->acceptProposedAction();
+  win::PostMessage(hwnd(), win::WM_DROPFILES, win::CreateDrop(std::move(paths)), 0);
+}
+
+}  // namespace tw::qt

@@ -1,0 +1,267 @@
+#include "platform/qt/qt_desktop.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QUrl>
+
+#include "platform/dos_fs.h"
+#include "platform/qt/countdown_overlay.h"
+#include "platform/qt/dialog_view.h"
+#include "platform/qt/main_window_view.h"
+#include "platform/qt/manual.h"
+#include "platform/qt/message_box.h"
+#include "platform/qt/open_file_dialog.h"
+#include "platform/qt/qt_text.h"
+#include "platform/qt/template_page.h"
+#include "platform/window_engine.h"
+
+namespace tw::qt {
+
+namespace {
+
+// A pop-up of Qt's own (message box, file dialog) as a window of the engine, so the program can
+// find it as the last active pop-up and caption it.
+class PopupView : public WindowView {
+ public:
+  PopupView(win::Hwnd popup, QWidget* widget) : WindowView(popup), widget_(widget) {}
+  QWidget* widget() override { return widget_; }
+  void Refresh() override {
+    if (const win::Window* w = win::GetWindow(hwnd())) ShowCaptionAndCursor(*w, widget_);
+  }
+
+ private:
+  QWidget* widget_;
+};
+
+}  // namespace
+
+QtDesktop::QtDesktop() {
+  clock_.start();
+  engine_timer_.setSingleShot(true);
+  engine_timer_.setTimerType(Qt::PreciseTimer);
+  connect(&engine_timer_, &QTimer::timeout, this, [this] {
+    win::RunDueTimers(MonotonicMs());
+    SetQtTimer();
+  });
+  connect(qApp, &QApplication::focusChanged, this,
+          [this](QWidget*, QWidget* now) { OnFocusChanged(now); });
+  win::SetServices(this);
+}
+
+QtDesktop::~QtDesktop() {
+  win::SetServices(nullptr);
+  main_view_.reset();
+}
+
+// ---- the loop ----------------------------------------------------------------------------------
+
+void QtDesktop::Wake() {
+  if (!drain_scheduled_) {
+    drain_scheduled_ = true;
+    QTimer::singleShot(0, this, [this] { Drain(); });
+  }
+  SetQtTimer();
+}
+
+void QtDesktop::Drain() {
+  drain_scheduled_ = false;
+  if (taking_input_ > 0) return;  // the PumpMessages that takes the input drains next
+  win::Message m;
+  while (!win::QuitPosted() && win::PeekMessage(m)) {
+    win::DispatchMessage(m);
+    FinishEndedDialogs();
+  }
+  FinishEndedDialogs();
+  if (win::QuitPosted()) QCoreApplication::exit(win::QuitCode());
+  SetQtTimer();
+}
+
+void QtDesktop::SetQtTimer() {
+  const std::int64_t delay = win::NextTimerDelay(MonotonicMs());
+  if (delay < 0) {
+    engine_timer_.stop();
+    return;
+  }
+  const int ms = static_cast<int>(std::min<std::int64_t>(delay, 24 * 3600 * 1000));
+  if (!engine_timer_.isActive() || engine_timer_.remainingTime() > ms) engine_timer_.start(ms);
+}
+
+void QtDesktop::ProcessPendingInput() {
+  ++taking_input_;
+  QCoreApplication::processEvents();
+  --taking_input_;
+}
+
+void QtDesktop::FinishEndedDialogs() {
+  for (win::Hwnd popup : open_popups_)
+    if (auto* dialog = dynamic_cast<DialogView*>(ViewOf(popup))) dialog->FinishIfEnded();
+}
+
+// ---- windows -----------------------------------------------------------------------------------
+
+void QtDesktop::WindowChanged(win::Hwnd hwnd) {
+  if (WindowView* view = ViewOf(hwnd)) {
+    if (win::GetWindow(hwnd) != nullptr) {
+      view->Refresh();
+    } else if (main_view_ && main_view_->hwnd() == hwnd) {
+      // The engine has forgotten the window: its Qt window goes once control is back in the loop.
+      QWidget* widget = main_view_->widget();
+      widget->hide();
+      widget->deleteLater();
+      (void)main_view_.release();
+    }
+    return;
+  }
+  const win::Window* w = win::GetWindow(hwnd);
+  if (w == nullptr || w->is_dialog || w->is_popup || w->layout == nullptr || main_view_) return;
+  main_view_ = std::make_unique<MainWindowView>(hwnd);
+}
+
+WindowView* QtDesktop::ViewOf(win::Hwnd hwnd) const {
+  if (main_view_ && main_view_->hwnd() == hwnd) return main_view_.get();
+  const auto it = popup_views_.find(hwnd);
+  return it == popup_views_.end() ? nullptr : it->second;
+}
+
+QWidget* QtDesktop::WidgetOf(win::Hwnd hwnd) const {
+  WindowView* view = ViewOf(hwnd);
+  return view ? view->widget() : nullptr;
+}
+
+QWidget* QtDesktop::OwnerWidget(win::Hwnd owner) const {
+  QWidget* widget = WidgetOf(owner);
+  if (widget == nullptr && main_view_) widget = main_view_->widget();
+  // A box over a window not yet shown is centred on the screen instead.
+  return widget != nullptr && widget->isVisible() ? widget : nullptr;
+}
+
+void QtDesktop::OnFocusChanged(QWidget* now) {
+  // A person moved the focus: the window model follows, which tells a combo box's loss.
+  const ControlView* view = ViewOfWidget(now);
+  if (view == nullptr || view->id() <= 0) return;
+  const win::Window* w = win::GetWindow(view->hwnd());
+  if (w != nullptr && w->focus != view->id()) win::SetFocus(view->hwnd(), view->id());
+}
+
+void QtDesktop::OpenPopup(win::Hwnd popup, WindowView* view) {
+  popup_views_[popup] = view;
+  open_popups_.push_back(popup);
+}
+
+void QtDesktop::ClosePopup(win::Hwnd popup) {
+  popup_views_.erase(popup);
+  std::erase(open_popups_, popup);
+}
+
+win::Hwnd QtDesktop::LastActivePopup(win::Hwnd main) {
+  return open_popups_.empty() ? main : open_popups_.back();
+}
+
+void QtDesktop::SetPopupCaption(win::Hwnd popup, std::string_view caption) {
+  win::SetCaption(popup, caption);
+}
+
+void QtDesktop::DrawBigCountdown(win::Hwnd popup, std::string_view text) {
+  if (popup_views_.count(popup) == 0) return;  // only over a pop-up, never the main window
+  DrawBigCountdownOn(WidgetOf(popup), text);
+}
+
+// ---- modal windows -----------------------------------------------------------------------------
+
+int QtDesktop::MessageBox(win::Hwnd owner, std::string_view text, std::string_view caption,
+                          unsigned flags) {
+  const win::Hwnd popup = win::CreatePopupWindow(caption);
+  const std::unique_ptr<QMessageBox> box = MakeMessageBox(OwnerWidget(owner), text, caption, flags);
+  PopupView view(popup, box.get());
+  OpenPopup(popup, &view);
+  box->exec();
+  ClosePopup(popup);
+  win::DestroyWindow(popup);
+  return MessageBoxAnswer(*box, flags);
+}
+
+bool QtDesktop::GetOpenFileName(const win::OpenFileRequest& request, std::string& dos_path) {
+  const win::Hwnd popup = win::CreatePopupWindow(request.title);
+  const std::unique_ptr<QFileDialog> dialog = MakeOpenFileDialog(OwnerWidget(request.owner), request);
+  PopupView view(popup, dialog.get());
+  OpenPopup(popup, &view);
+  dialog->exec();
+  ClosePopup(popup);
+  win::DestroyWindow(popup);
+  const std::string host_path = ChosenHostPath(*dialog);
+  if (host_path.empty()) return false;
+  dos_path = dos::ToDos(host_path);
+  if (request.buffer_size > 0 && dos_path.size() > request.buffer_size - 1)
+    dos_path.resize(request.buffer_size - 1);
+  return true;
+}
+
+win::LResult QtDesktop::DialogBox(win::Hwnd owner, const res::DialogTemplate& layout,
+                                  win::DlgProc proc) {
+  const win::Hwnd dialog = win::CreateDialogWindow(layout, proc);
+  if (win::GetWindow(dialog) == nullptr) return win::IDCANCEL;
+  {
+    DialogView view(dialog, OwnerWidget(owner));
+    OpenPopup(dialog, &view);
+    const win::Window* w = win::GetWindow(dialog);
+    if (w != nullptr && !w->dialog_ended) view.exec();
+    ClosePopup(dialog);
+  }  // the widgets let go of the control models before the window goes
+  const win::Window* w = win::GetWindow(dialog);
+  const win::LResult result = w != nullptr && w->dialog_ended ? w->dialog_result : win::IDCANCEL;
+  win::DestroyWindow(dialog);
+  return result;
+}
+
+// ---- the rest of the desktop -------------------------------------------------------------------
+
+bool QtDesktop::ShiftHeld() {
+  return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
+}
+
+void QtDesktop::PlaySound(std::string_view dos_path, unsigned) {
+  // Always asynchronous, and silent without a file: nothing waits for a sound.
+  sound_.Play(dos::ToHost(dos_path));
+}
+
+bool QtDesktop::OpenUrl(std::string_view url) {
+  return QDesktopServices::openUrl(QUrl(FromAnsi(url)));
+}
+
+bool QtDesktop::OpenTextFile(std::string_view dos_path) {
+  const std::string host = dos::ToHost(dos_path);
+  if (host.empty()) return false;
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(FromHostPath(host)));
+}
+
+void QtDesktop::OpenHelp() {
+  const QString manual = ManualPath();
+  if (manual.isEmpty() || !QDesktopServices::openUrl(QUrl::fromLocalFile(manual))) {
+    const std::unique_ptr<QMessageBox> box = MakeMessageBox(
+        OwnerWidget(win::MainWindow()), "The manual (manual.html) cannot be opened.", "Tallwick",
+        win::MB_OK | win::MB_ICONEXCLAMATION);
+    box->exec();
+  }
+}
+
+void QtDesktop::CloseHelp() {}  // a browser's page stays open: it is the person's to close
+
+bool QtDesktop::ScreenSaverActive() { return screen_saver_.active(); }
+
+void QtDesktop::SetScreenSaverActive(bool active) { screen_saver_.SetActive(active); }
+
+win::LocalTime QtDesktop::Now() {
+  const QDateTime now = QDateTime::currentDateTime();
+  const QDate d = now.date();
+  const QTime t = now.time();
+  return win::LocalTime{d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second(),
+                        d.dayOfWeek() % 7};
+}
+
+std::int64_t QtDesktop::MonotonicMs() { return clock_.elapsed(); }
+
+}  // namespace tw::qt

@@ -1,0 +1,82 @@
+// The desktop services in Qt, and the engine's queue and timers on Qt's event loop.
+//
+// Posting a message (Wake) schedules a drain of the engine's queue as a zero-time Qt timer, and
+// one Qt timer is kept set to the engine's next timer. Both run inside every Qt event loop,
+// modal ones included, so posted commands and timers go on while a message box or dialog is
+// open. Windows of the engine get their Qt window when they first change (the main window), or
+// when DialogBox or MessageBox open them.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/desktop.h"
+#include "platform/qt/screen_saver.h"
+#include "platform/qt/sound_player.h"
+
+class QWidget;
+
+namespace tw::qt {
+
+class WindowView;
+
+class QtDesktop : public QObject, public win::Desktop {
+ public:
+  // Installs itself as the services; the destructor gives them back.
+  QtDesktop();
+  ~QtDesktop() override;
+
+  int MessageBox(win::Hwnd owner, std::string_view text, std::string_view caption,
+                 unsigned flags) override;
+  bool GetOpenFileName(const win::OpenFileRequest& request, std::string& dos_path) override;
+  win::LResult DialogBox(win::Hwnd owner, const res::DialogTemplate& layout,
+                         win::DlgProc proc) override;
+  bool ShiftHeld() override;
+  win::Hwnd LastActivePopup(win::Hwnd main) override;
+  void SetPopupCaption(win::Hwnd popup, std::string_view caption) override;
+  void DrawBigCountdown(win::Hwnd popup, std::string_view text) override;
+  void PlaySound(std::string_view dos_path, unsigned flags) override;
+  bool OpenUrl(std::string_view url) override;
+  bool OpenTextFile(std::string_view dos_path) override;
+  void OpenHelp() override;
+  void CloseHelp() override;
+  bool ScreenSaverActive() override;
+  void SetScreenSaverActive(bool active) override;
+  win::LocalTime Now() override;
+  std::int64_t MonotonicMs() override;
+  void ProcessPendingInput() override;
+  void Wake() override;
+  void WindowChanged(win::Hwnd hwnd) override;
+
+  // The Qt window of an engine window, or nullptr.
+  QWidget* WidgetOf(win::Hwnd hwnd) const;
+  WindowView* ViewOf(win::Hwnd hwnd) const;
+  const ScreenSaverHold& screen_saver() const { return screen_saver_; }
+
+ private:
+  void Drain();
+  void SetQtTimer();
+  void FinishEndedDialogs();
+  void OnFocusChanged(QWidget* now);
+  QWidget* OwnerWidget(win::Hwnd owner) const;
+  // Registers a modal pop-up while it is open.
+  void OpenPopup(win::Hwnd popup, WindowView* view);
+  void ClosePopup(win::Hwnd popup);
+
+  std::unique_ptr<WindowView> main_view_;
+  std::map<win::Hwnd, WindowView*> popup_views_;
+  std::vector<win::Hwnd> open_popups_;  // the last is the active one
+  QTimer engine_timer_;
+  QElapsedTimer clock_;
+  bool drain_scheduled_ = false;
+  int taking_input_ = 0;  // inside ProcessPendingInput: PumpMessages drains next
+  ScreenSaverHold screen_saver_;
+  SoundPlayer sound_;
+};
+
+}  // namespace tw::qt

@@ -1,0 +1,35 @@
+#include "platform/qt/qt_front_end.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "platform/qt/app_icon.h"
+#include "platform/qt/qt_desktop.h"
+#include "platform/window_engine.h"
+#include "shell/program_state.h"
+
+namespace tw::qt {
+
+int RunQtFrontEnd(const LaunchOptions& options) {
+  static int argc = 1;
+  static char name[] = "tallwick";
+  static char* argv[] = {name, nullptr};
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Tallwick"));
+  QApplication::setWindowIcon(TallwickIcon());
+  // The program ends when its window procedure posts the quit message, not when a window closes.
+  QApplication::setQuitOnLastWindowClosed(false);
+
+  QtDesktop desktop;
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    State().screen_width = screen->geometry().width();
+    State().screen_height = screen->geometry().height();
+  }
+  SetUpDrives(options);
+  if (!StartProgram(options.program_args)) return win::QuitPosted() ? win::QuitCode() : 1;
+  if (win::QuitPosted()) return win::QuitCode();
+  return QApplication::exec();
+}
+
+}  // namespace tw::qt

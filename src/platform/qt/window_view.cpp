@@ -1,0 +1,17 @@
+#include "platform/qt/window_view.h"
+
+#include <QWidget>
+
+#include "platform/qt/qt_text.h"
+
+namespace tw::qt {
+
+void ShowCaptionAndCursor(const win::Window& model, QWidget* widget) {
+  const QString caption = FromAnsi(model.caption);
+  if (widget->windowTitle() != caption) widget->setWindowTitle(caption);
+  const bool hourglass = model.cursor == win::Cursor::kHourglass;
+  if (hourglass && widget->cursor().shape() != Qt::WaitCursor) widget->setCursor(Qt::WaitCursor);
+  if (!hourglass && widget->testAttribute(Qt::WA_SetCursor)) widget->unsetCursor();
+}
+
+}  // namespace tw::qt

@@ -1,0 +1,34 @@
+// A Qt top-level window that shows one window of the engine: its caption, cursor, focus, menu
+// marks and visibility follow the window model (Desktop::WindowChanged).
+#pragma once
+
+#include "platform/window_engine.h"
+
+class QWidget;
+
+namespace tw::qt {
+
+class TemplatePage;
+
+class WindowView {
+ public:
+  explicit WindowView(win::Hwnd window) : window_(window) {}
+  virtual ~WindowView() = default;
+  WindowView(const WindowView&) = delete;
+  WindowView& operator=(const WindowView&) = delete;
+
+  win::Hwnd hwnd() const { return window_; }
+  virtual QWidget* widget() = 0;
+  // The template's client area; nullptr for a pop-up of Qt's own (a message box).
+  virtual TemplatePage* page() { return nullptr; }
+  // Shows the window model's state; called whenever it changes.
+  virtual void Refresh() = 0;
+
+ private:
+  win::Hwnd window_;
+};
+
+// The caption and cursor of the model on widget.
+void ShowCaptionAndCursor(const win::Window& model, QWidget* widget);
+
+}  // namespace tw::qt

@@ -1,0 +1,103 @@
+// The main window as template "M" lays it out: every control at its dialog-unit place, in 10-point
+// Arial (or its metric twin), with the caption, the menu and the icon.
+#include <QAction>
+#include <QComboBox>
+#include <QFontInfo>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "platform/qt/dialog_units.h"
+#include "platform/qt/main_menu.h"
+#include "platform/qt/main_window_view.h"
+#include "platform/qt/template_page.h"
+#include "qt/qt_window_fixture.h"
+#include "resources/templates.h"
+
+namespace tw::testing {
+namespace {
+
+using QtMainWindowLayout = QtWindowTest;
+
+TEST_F(QtMainWindowLayout, EveryControlStandsAtItsDialogUnitPlace) {
+  ASSERT_TRUE(Start());
+  auto* view = dynamic_cast<qt::MainWindowView*>(MainView());
+  ASSERT_NE(view, nullptr);
+  const qt::TemplatePage* page = view->page();
+  const qt::DialogBaseUnits units = page->units();
+  EXPECT_EQ(page->size(), QSize(qt::DluToPixelsX(242, units), qt::DluToPixelsY(234, units)));
+  int checked = 0;
+  for (const res::ControlTemplate& t : res::kMainDialog.controls) {
+    if (t.id < 0) continue;
+    const QWidget* w = Widget<QWidget>(t.id);
+    ASSERT_NE(w, nullptr) << "control " << t.id;
+    const QRect want = qt::DluRectToPixels(t.x, t.y, t.width, t.height, units);
+    if (t.kind == res::ControlKind::kComboBox) {
+      // The template's height includes the open list; the closed box is one line high.
+      EXPECT_EQ(w->geometry().topLeft(), want.topLeft()) << "control " << t.id;
+      EXPECT_EQ(w->width(), want.width()) << "control " << t.id;
+      EXPECT_LT(w->height(), want.height()) << "control " << t.id;
+    } else {
+      EXPECT_EQ(w->geometry(), want) << "control " << t.id;
+    }
+    ++checked;
+  }
+  EXPECT_EQ(checked, 18);  // the labels and frames without an id aside
+}
+
+TEST_F(QtMainWindowLayout, TenPointArialGivesWindowsDialogUnits) {
+  ASSERT_TRUE(Start());
+  const qt::TemplatePage* page = dynamic_cast<qt::MainWindowView*>(MainView())->page();
+  const QFontInfo font(page->font());
+  if (font.family() != "Liberation Sans" && font.family() != "Arial")
+    GTEST_SKIP() << "neither Arial nor Liberation Sans is installed (got " << font.family().toStdString() << ")";
+  EXPECT_EQ(font.pixelSize(), 13);  // 10 points at 96 dpi, as Windows sizes it
+  // Arial's letters at 13 pixels average 8 pixels across and stand 15 high, so the Record button
+  // (127,38 40x14 units) is 80 by 26 pixels at 254,71 and the window 484 by 439.
+  EXPECT_EQ(page->units().x, 8);
+  EXPECT_EQ(page->units().y, 15);
+  EXPECT_EQ(Widget<QWidget>(305)->geometry(), QRect(254, 71, 80, 26));
+  EXPECT_EQ(page->size(), QSize(484, 439));
+}
+
+TEST_F(QtMainWindowLayout, CaptionMenuAndIconComeFromTheResources) {
+  ASSERT_TRUE(Start());
+  auto* view = dynamic_cast<qt::MainWindowView*>(MainView());
+  EXPECT_TRUE(view->isVisible());
+  EXPECT_EQ(view->windowTitle().toStdString(), Caption());
+  EXPECT_FALSE(view->windowIcon().isNull());
+  const QList<QAction*> bar = view->menuBar()->actions();
+  ASSERT_EQ(bar.size(), 5);
+  EXPECT_EQ(bar[0]->text(), "&File");
+  EXPECT_EQ(bar[4]->text(), "&Help");
+  // Accelerator names follow a tab, where QMenu shows them right-aligned.
+  EXPECT_EQ(view->menu()->Action(305)->text(), "&Record scores\tAlt-R");
+  EXPECT_EQ(view->menu()->Action(101)->text(), "&Vorendale Score Processor\tAlt-L");
+  // Separators stand where the menu has them: File holds 5 items and 3 separators.
+  const QList<QAction*> file = view->menu()->Popup(0)->actions();
+  ASSERT_EQ(file.size(), 8);
+  EXPECT_TRUE(file[2]->isSeparator() && file[4]->isSeparator() && file[6]->isSeparator());
+  // Every expected-percent entry is reachable, in the pop-up of four columns.
+  for (int command = 470; command <= 499; ++command)
+    EXPECT_NE(view->menu()->ColumnGrid(command), nullptr) << command;
+  EXPECT_NE(view->menu()->ColumnGrid(res::kExpectedPercent100Command), nullptr);
+  EXPECT_NE(view->menu()->Action(459), nullptr);
+}
+
+TEST_F(QtMainWindowLayout, ControlsShowTheirModels) {
+  WriteSettings("Quillfen=0\r\nStudent disk=C:\\STUDENTS\\ANN\r\n");
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(Widget<QComboBox>(202)->currentText(), "C:\\STUDENTS\\ANN");
+  EXPECT_EQ(Widget<QAbstractButton>(305)->text(), "&Record");
+  // The view source starts as the data file, and radio 403 (all exercises) is marked.
+  EXPECT_TRUE(Widget<QAbstractButton>(402)->isChecked());
+  EXPECT_FALSE(Widget<QAbstractButton>(401)->isChecked());
+  EXPECT_TRUE(Widget<QAbstractButton>(403)->isChecked());
+  // A change of a model reaches its widget at once.
+  Model(191).SetText("7 students");
+  Model(500).SetCheck(true);
+  EXPECT_EQ(Widget<QWidget>(191)->property("text").toString(), "7 students");
+  EXPECT_TRUE(Widget<QAbstractButton>(500)->isChecked());
+}
+
+}  // namespace
+}  // namespace tw::testing

@@ -1,0 +1,124 @@
+// The program started in a fresh home with the Qt desktop: the real main window, built from
+// template "M", with the real window procedure behind it. Tests act on the widgets as a person
+// would and read the models and the widgets back.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "database/view_state.h"
+#include "platform/qt/control_view.h"
+#include "platform/qt/qt_desktop.h"
+#include "platform/window_engine.h"
+#include "shell/shell_test_home.h"
+#include "shell/startup.h"
+#include "shell/window_services.h"
+
+namespace tw::testing {
+
+class QtWindowTest : public ShellTestHome {
+ protected:
+  void SetUp() override {
+    ShellTestHome::SetUp();
+    win::ResetEngine();
+    ResetViewState();
+    ResetStatusCaption();
+    desktop_ = std::make_unique<qt::QtDesktop>();
+    StartWatchdog();
+  }
+  void TearDown() override {
+    watchdog_.stop();
+    desktop_.reset();
+    win::ResetEngine();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  bool Start(std::vector<std::string> args = {}) {
+    const bool started = StartProgram(args);
+    main_ = win::MainWindow();
+    Settle();
+    return started;
+  }
+
+  // Lets Qt and the engine's queue run until nothing is left to do.
+  static void Settle() {
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents);
+  }
+
+  QMainWindow* MainView() const { return dynamic_cast<QMainWindow*>(desktop_->WidgetOf(main_)); }
+  template <typename T>
+  T* Widget(int id) const {
+    return MainView()->findChild<T*>(qt::ControlObjectName(id));
+  }
+  std::string Caption() const { return win::GetWindow(main_)->caption; }
+  win::Control& Model(int id) const { return *win::GetControl(main_, id); }
+
+  // Runs action on the next modal window once it is open (retrying, as it opens later), from
+  // inside its modal loop. The action closes it, or the test's box stays open and fails.
+  static void WhenModalOpens(std::function<void(QWidget*)> action, int tries = 200) {
+    QTimer::singleShot(10, [action = std::move(action), tries]() mutable {
+      if (QWidget* modal = QApplication::activeModalWidget()) {
+        action(modal);
+      } else if (tries > 0) {
+        WhenModalOpens(std::move(action), tries - 1);
+      } else {
+        ADD_FAILURE() << "no modal window opened";
+      }
+    });
+  }
+
+  // Answers the next message box with the button of that role, keeping its text.
+  static void AnswerNextBox(QMessageBox::StandardButton button, std::string* text = nullptr) {
+    WhenModalOpens([button, text](QWidget* modal) {
+      auto* box = qobject_cast<QMessageBox*>(modal);
+      ASSERT_NE(box, nullptr) << "the modal window is not a message box";
+      if (text) *text = box->text().toStdString();
+      ASSERT_NE(box->button(button), nullptr) << "the box has no such button";
+      box->button(button)->click();
+    });
+  }
+
+  std::unique_ptr<qt::QtDesktop> desktop_;
+  win::Hwnd main_ = 0;
+
+ private:
+  // A modal window that nobody answers fails the test and is closed, so no test can hang.
+  void StartWatchdog() {
+    watchdog_.setInterval(250);
+    QObject::connect(&watchdog_, &QTimer::timeout, [this] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (modal == nullptr || modal != left_open_) {
+        left_open_ = modal;
+        ticks_open_ = 0;
+        return;
+      }
+      if (++ticks_open_ < 12) return;
+      ticks_open_ = 0;
+      auto* box = qobject_cast<QMessageBox*>(modal);
+      ADD_FAILURE() << "a modal window was left open: \"" << modal->windowTitle().toStdString()
+                    << "\" " << (box ? box->text().toStdString() : std::string());
+      if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->done(0);
+    });
+    watchdog_.start();
+  }
+
+  QTimer watchdog_;
+  QPointer<QWidget> left_open_;
+  int ticks_open_ = 0;
+};
+
+}  // namespace tw::testing

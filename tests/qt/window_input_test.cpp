@@ -1,0 +1,206 @@
+// What a person does to the main window's widgets reaches the window procedure as the same
+// messages the controls would send; the marks and texts shown stay those of the models.
+#include <QComboBox>
+#include <QDropEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMimeData>
+#include <QTest>
+#include <QUrl>
+
+#include "qt/qt_window_fixture.h"
+#include "shell/program_state.h"
+
+namespace tw::testing {
+namespace {
+
+// A Vorendale class of three students over three lessons: code 50 + the percent per set.
+std::string ClassFile() {
+  auto score = [](int percent) { return std::string(1, static_cast<char>(50 + percent)); };
+  return "[Names]\r\nEve Jones=" + score(95) + score(78) + score(83) + "\r\nFinn Ortiz=" +
+         score(58) + "!" + score(66) + "\r\nGus Hill=" + score(40) + score(41) + score(42) +
+         "\r\n[Sets]\r\nLesson 1=1\r\nLesson 2=2\r\nLesson 3=3\r\n[Misc]\r\nNumber of sets=3\r\n";
+}
+
+class QtWindowInput : public QtWindowTest {
+ protected:
+  void StartOnClass() {
+    WriteHome("class.sco", ClassFile());
+    WriteHome("other.sco", "[Names]\r\nZed Quinn=d\r\n[Sets]\r\nLesson 9=1\r\n[Misc]\r\nNumber of sets=1\r\n");
+    WriteSettings("Quillfen=0\r\nData file=class\r\n");
+    ASSERT_TRUE(Start());
+  }
+  void Click(int id) {
+    QTest::mouseClick(Widget<QWidget>(id), Qt::LeftButton);
+    Settle();
+  }
+  void ClickRow(QListWidget* list, int row, bool twice = false) {
+    const QPoint at = list->visualItemRect(list->item(row)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    if (twice) QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    Settle();
+  }
+  // A key as the window system delivers it to the focus widget: the shortcut check first, then
+  // the key itself.
+  void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : MainView();
+    QKeyEvent override_event(QEvent::ShortcutOverride, key, modifiers);
+    QCoreApplication::sendEvent(target, &override_event);
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QCoreApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+    QCoreApplication::sendEvent(target, &release);
+    Settle();
+  }
+};
+
+TEST_F(QtWindowInput, AClickOnRecordReachesTheWindowProcedure) {
+  ASSERT_TRUE(Start());
+  Model(202).SetText("");
+  std::string text;
+  AnswerNextBox(QMessageBox::Ok, &text);
+  Click(305);
+  EXPECT_EQ(text, "Type a path in the student disk box, like \"A:\\\"!");
+}
+
+TEST_F(QtWindowInput, AltLettersAreTheAcceleratorTable) {
+  ASSERT_TRUE(Start());
+  Model(202).SetText("");
+  std::string text;
+  AnswerNextBox(QMessageBox::Ok, &text);
+  Key(Qt::Key_R, Qt::AltModifier);  // Record, as the button
+  EXPECT_EQ(text, "Type a path in the student disk box, like \"A:\\\"!");
+  Model(202).SetText("A:");
+  Key(Qt::Key_Q, Qt::AltModifier);  // the Quillfen mode
+  EXPECT_EQ(State().mode, Mode::kQuillfen);
+  EXPECT_EQ(MainView()->windowTitle(), "Quillfen Score Processor");
+  Key(Qt::Key_L, Qt::AltModifier);
+  EXPECT_EQ(State().mode, Mode::kVorendale);
+}
+
+TEST_F(QtWindowInput, RadioButtonsShowOnlyTheMarksTheProgramSets) {
+  StartOnClass();
+  auto* one_student = Widget<QAbstractButton>(406);
+  std::string text;
+  AnswerNextBox(QMessageBox::Ok, &text);
+  Click(406);  // no student is shown: the program only explains
+  EXPECT_EQ(text, "To view scores from just ONE student, click the name of the student.");
+  EXPECT_FALSE(one_student->isChecked());
+  EXPECT_FALSE(Model(406).checked());
+  // Picking a student checks 406 through the program; clicking "every student" unchecks it.
+  ClickRow(Widget<QListWidget>(171), 0);
+  EXPECT_TRUE(one_student->isChecked());
+  Click(405);
+  EXPECT_TRUE(Widget<QAbstractButton>(405)->isChecked());
+  EXPECT_FALSE(one_student->isChecked());
+}
+
+TEST_F(QtWindowInput, AClickOnAStudentShowsThatStudent) {
+  StartOnClass();
+  auto* students = Widget<QListWidget>(171);
+  ASSERT_EQ(students->count(), 3);
+  EXPECT_EQ(students->item(2)->text().toStdString(), "Gus Hill");
+  ClickRow(students, 0);
+  EXPECT_EQ(Model(171).GetCurSel(), 0);
+  auto* exercises = Widget<QListWidget>(172);
+  ASSERT_EQ(exercises->count(), 3);
+  EXPECT_EQ(exercises->item(0)->text().toStdString(), "Lesson 1 = 95%");
+  EXPECT_EQ(Widget<QWidget>(190)->property("text").toString().toStdString(),
+            "Eve Jones  -  3 exercises done  -  85% average");
+  ClickRow(students, 1);
+  EXPECT_EQ(exercises->count(), 2);  // Finn has no score for lesson 2
+}
+
+TEST_F(QtWindowInput, ADoubleClickOnTheExercisesClearsTheirHighlights) {
+  StartOnClass();
+  auto* exercises = Widget<QListWidget>(172);
+  ASSERT_EQ(exercises->count(), 3);
+  QTest::mouseClick(exercises->viewport(), Qt::LeftButton, {},
+                    exercises->visualItemRect(exercises->item(0)).center());
+  QTest::mouseClick(exercises->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                    exercises->visualItemRect(exercises->item(2)).center());
+  Settle();
+  EXPECT_EQ(Model(172).GetSelCount(), 2);
+  EXPECT_TRUE(Model(172).IsSelected(2));
+  ClickRow(exercises, 1, /*twice=*/true);
+  EXPECT_EQ(Model(172).GetSelCount(), 0);
+  EXPECT_TRUE(exercises->selectedItems().isEmpty());
+}
+
+TEST_F(QtWindowInput, TypingInTheDataFileBoxThenLeavingItViewsTheTypedFile) {
+  StartOnClass();
+  auto* box = Widget<QComboBox>(203);
+  box->setFocus();
+  Settle();
+  box->lineEdit()->selectAll();
+  QTest::keyClicks(box->lineEdit(), "other");
+  Settle();
+  EXPECT_EQ(Model(203).text(), "other");
+  EXPECT_TRUE(State().data_file_edited);
+  // Leaving the box for the student-disk box: the focus loss posts command 402.
+  QTest::mouseClick(Widget<QComboBox>(202)->lineEdit(), Qt::LeftButton);
+  Settle();
+  EXPECT_EQ(win::GetWindow(main_)->focus, 202);
+  EXPECT_FALSE(State().data_file_edited);
+  ASSERT_EQ(Widget<QListWidget>(171)->count(), 1);
+  EXPECT_EQ(Widget<QListWidget>(171)->item(0)->text().toStdString(), "Zed Quinn");
+}
+
+TEST_F(QtWindowInput, PickingAnEntryOfTheDataFileBoxViewsThatFile) {
+  StartOnClass();
+  auto* box = Widget<QComboBox>(203);
+  ASSERT_EQ(box->count(), 2);  // the data files of the home, sorted
+  EXPECT_EQ(box->itemText(1), "other");
+  box->showPopup();
+  Settle();
+  QAbstractItemView* list = box->view();
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                    list->visualRect(list->model()->index(1, 0)).center());
+  Settle();
+  EXPECT_EQ(Model(203).text(), "other");
+  ASSERT_EQ(Widget<QListWidget>(171)->count(), 1);
+  EXPECT_EQ(Widget<QListWidget>(171)->item(0)->text().toStdString(), "Zed Quinn");
+}
+
+TEST_F(QtWindowInput, TabAndShiftTabFollowTheProgramsFocusCycle) {
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(win::GetWindow(main_)->focus, 202);  // given at creation
+  const struct {
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    int focus;
+  } steps[] = {
+      {Qt::Key_Tab, Qt::NoModifier, 203},     {Qt::Key_Tab, Qt::NoModifier, 172},
+      {Qt::Key_Tab, Qt::NoModifier, 171},     {Qt::Key_Tab, Qt::NoModifier, 202},
+      {Qt::Key_Backtab, Qt::ShiftModifier, 171}, {Qt::Key_Backtab, Qt::ShiftModifier, 172},
+  };
+  for (const auto& step : steps) {
+    Key(step.key, step.modifiers);
+    EXPECT_EQ(win::GetWindow(main_)->focus, step.focus);
+    EXPECT_EQ(qt::ViewOfWidget(QApplication::focusWidget()), qt::ViewOfWidget(Widget<QWidget>(step.focus)))
+        << "Qt's focus follows the model's, to " << step.focus;
+  }
+}
+
+TEST_F(QtWindowInput, ADroppedDataFileIsTaken) {
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(State().mode, Mode::kQuillfen);  // the built-in mode
+  const std::string file = temp_.Write("home/CLASSES/HIST.SCO", ClassFile());
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile(QString::fromStdString(file))});
+  // The drag comes in over the window first, as the window system brings it.
+  QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(MainView(), &enter);
+  EXPECT_TRUE(enter.isAccepted());
+  QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(MainView(), &drop);
+  Settle();
+  EXPECT_EQ(State().mode, Mode::kVorendale);
+  EXPECT_EQ(Model(203).text(), "c:\\classes\\hist");
+  EXPECT_EQ(Widget<QComboBox>(203)->currentText(), "c:\\classes\\hist");
+  EXPECT_EQ(MainView()->windowTitle(), "Vorendale Score Processor");
+  EXPECT_EQ(Widget<QListWidget>(171)->count(), 3);
+}
+
+}  // namespace
+}  // namespace tw::testing
