@@ -52,8 +52,11 @@ class FakeDesktop : public win::Desktop {
   bool screen_saver_active = true;
   win::LocalTime now{2024, 3, 14, 9, 30, 0, 4};
   std::int64_t monotonic_ms = 1000;
-  // Pump posted messages and run due timers while a box is open, as a real modal wait does.
+  // Run posted messages while a box or dialog is open, as a real modal wait does.
   bool pump_in_modal_waits = true;
+  // Virtual time that passes at each PumpMessages of the code under test (due timers then
+  // tick), as in the headless runner: a loop that pumps until some time has passed ends.
+  std::int64_t pump_step_ms = 10;
 
   // ---- what the code did ----
   std::vector<Box> boxes;
@@ -75,7 +78,7 @@ class FakeDesktop : public win::Desktop {
       if (delay < 0 || monotonic_ms + delay > end) break;
       Step(delay);
       win::RunDueTimers(monotonic_ms);
-      win::PumpMessages();
+      DrainQueue();
     }
     Step(end - monotonic_ms);
   }
@@ -85,7 +88,7 @@ class FakeDesktop : public win::Desktop {
                  unsigned flags) override {
     const win::Hwnd box = win::CreatePopupWindow(caption);
     open_popups_.push_back(box);
-    if (pump_in_modal_waits) win::PumpMessages();
+    if (pump_in_modal_waits) DrainQueue();
     int answer = win::IDCANCEL;
     if (answers.empty()) {
       ADD_FAILURE() << "message box without a queued answer: \"" << caption << "\" \"" << text << "\"";
@@ -124,7 +127,7 @@ class FakeDesktop : public win::Desktop {
       DialogFiller fill = std::move(dialog_fillers.front());
       dialog_fillers.pop_front();
       fill(dialog);
-      if (pump_in_modal_waits) win::PumpMessages();
+      if (pump_in_modal_waits) DrainQueue();
     }
     win::LResult result = win::IDCANCEL;
     if (const win::Window* w = win::GetWindow(dialog)) {
@@ -161,11 +164,21 @@ class FakeDesktop : public win::Desktop {
   void SetScreenSaverActive(bool active) override { screen_saver_active = active; }
   win::LocalTime Now() override { return now; }
   std::int64_t MonotonicMs() override { return monotonic_ms; }
-  void ProcessPendingInput() override {}
+  void ProcessPendingInput() override {
+    if (pump_step_ms <= 0) return;
+    Step(pump_step_ms);
+    win::RunDueTimers(monotonic_ms);
+  }
   void Wake() override {}
   void WindowChanged(win::Hwnd) override {}
 
  private:
+  // Dispatches what waits in the queue without letting time pass.
+  static void DrainQueue() {
+    win::Message m;
+    while (!win::QuitPosted() && win::PeekMessage(m)) win::DispatchMessage(m);
+  }
+
   // Moves the clocks on by ms; the time of day wraps within the day (enough for unit tests).
   void Step(std::int64_t ms) {
     monotonic_ms += ms;
