@@ -70,9 +70,19 @@ LResult TestProc(Hwnd hwnd, unsigned msg, WParam w, LParam l) {
     case WM_CREATE:
       SetTimer(hwnd, 1, 1000);
       return 0;
-    case WM_TIMER:
+    case WM_TIMER: {
       g_log.push_back("timer at " + std::to_string(Services().MonotonicMs()));
+      // Over an open pop-up, ticks write a countdown on it, as the oral timer does.
+      const Hwnd popup = Services().LastActivePopup(hwnd);
+      if (popup != hwnd) {
+        static const char* const kTexts[] = {"0:59", "7:00", "Time is up!"};
+        static int tick = 0;
+        const char* text = kTexts[tick++ % 3];
+        Services().SetPopupCaption(popup, text);
+        Services().DrawBigCountdown(popup, text);
+      }
       return 0;
+    }
     case WM_MENUSELECT:
       g_log.push_back("menuselect " + std::to_string(w) + " " + std::to_string(l));
       return 0;
@@ -285,6 +295,20 @@ TEST_F(HeadlessRunnerTest, ClockTimersAndPumpsInsideALongOperation) {
   ASSERT_EQ(Run("click Long\n").exit_code, 0);
   EXPECT_TRUE(LogHas("long end after 1000"));
   EXPECT_TRUE(LogHas("timer at 1000"));
+}
+
+TEST_F(HeadlessRunnerTest, TimersRunWhileABoxIsOpenAndDrawOnIt) {
+  ASSERT_EQ(Run("click 305\nadvance 3s\nanswer OK\n").exit_code, 0);
+  const std::string t = transcript.str();
+  EXPECT_NE(t.find("  > advance 3s\n"
+                   "  pop-up caption \"0:59\"\n"
+                   "  big countdown \"0:59\"\n"
+                   "  pop-up caption \"7:00\"\n"  // a text beginning with 7 draws nothing
+                   "  pop-up caption \"Time is up!\"\n"
+                   "  big countdown cleared\n"
+                   "  > answer OK\n"),
+            std::string::npos)
+      << t;
 }
 
 TEST_F(HeadlessRunnerTest, TypedAheadInputReachesTheNextPumpOrTheLoop) {

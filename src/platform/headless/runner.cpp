@@ -366,6 +366,7 @@ void Runner::SetPopupCaption(win::Hwnd popup, std::string_view caption) {
 
 void Runner::DrawBigCountdown(win::Hwnd popup, std::string_view text) {
   if (!win::GetWindow(popup)) return;
+  if (!text.empty() && (text.front() == '7' || text.front() == '8')) return;
   if (text.find(':') == std::string_view::npos) {
     Emit("big countdown cleared");
   } else {
