@@ -58,17 +58,23 @@ bool ColumnMenuGrid::HasCommand(int command) const {
 }
 
 QSize ColumnMenuGrid::CellSize() const {
+  // As high as the style makes a menu item, as wide as the widest text with its mark.
   QStyleOptionMenuItem option;
   option.initFrom(this);
   option.menuItemType = QStyleOptionMenuItem::Normal;
   option.checkType = QStyleOptionMenuItem::NonExclusive;
-  int width = 0;
   const QFontMetrics metrics(font());
-  for (const Entry& e : entries_) width = std::max(width, metrics.horizontalAdvance(e.text));
-  option.text = QStringLiteral("100");
-  const QSize cell = style()->sizeFromContents(QStyle::CT_MenuItem, &option,
+  int width = 0;
+  for (const Entry& e : entries_) {
+    if (metrics.horizontalAdvance(e.text) > width) {
+      width = metrics.horizontalAdvance(e.text);
+      option.text = e.text;
+    }
+  }
+  const QSize item = style()->sizeFromContents(QStyle::CT_MenuItem, &option,
                                                QSize(width, metrics.height()), this);
-  return QSize(cell.width() + metrics.horizontalAdvance(QLatin1Char('0')), cell.height());
+  // The style keeps room for an accelerator name and a pop-up arrow, which no entry here has.
+  return QSize(std::min(item.width(), width + 3 * item.height()), item.height());
 }
 
 QSize ColumnMenuGrid::sizeHint() const {
@@ -94,8 +100,11 @@ void ColumnMenuGrid::paintEvent(QPaintEvent*) {
     QStyleOptionMenuItem option;
     option.initFrom(this);
     option.menuItemType = QStyleOptionMenuItem::Normal;
-    option.checkType = QStyleOptionMenuItem::NonExclusive;
+    // Only a marked entry shows a mark; the others keep its room.
+    option.checkType = e.checked ? QStyleOptionMenuItem::NonExclusive
+                                 : QStyleOptionMenuItem::NotCheckable;
     option.checked = e.checked;
+    option.maxIconWidth = 0;
     option.text = e.text;
     option.rect = EntryRect(e.command);
     option.menuRect = rect();

@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QWidget>
 
+#include <algorithm>
+
 #include "platform/qt/qt_text.h"
 
 namespace tw::qt {
@@ -46,9 +48,15 @@ class CountdownOverlay : public QWidget {
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
     p.fillRect(rect(), Qt::white);
-    p.setFont(font_);
+    // 150 pixels high, or less when the pop-up is too small to show the whole of the type.
+    QFont font = font_;
+    const QFontMetrics full(font);
+    const double fit = std::min({1.0, 0.95 * height() / std::max(1, full.height()),
+                                 0.95 * width() / std::max(1, full.horizontalAdvance(text_))});
+    if (fit < 1.0) font.setPixelSize(std::max(8, static_cast<int>(150 * fit)));
+    p.setFont(font);
     p.setPen(Qt::black);
-    const int text_height = QFontMetrics(font_).height();
+    const int text_height = QFontMetrics(font).height();
     // Centred across, and its line box centred down the client area.
     p.drawText(QRect(0, (height() - text_height) / 2, width(), text_height),
                Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, text_);

@@ -1,5 +1,6 @@
 // The large countdown written across a pop-up: black text in a large serif face on white,
-// covering the pop-up's client area. Clicks go through to the pop-up's buttons below.
+// covering the pop-up's client area; 150 pixels high, smaller when the pop-up is too small for the
+// whole of it. Clicks go through to the pop-up's buttons below.
 #pragma once
 
 #include <string_view>

@@ -76,7 +76,11 @@ void QtDesktop::Drain() {
     FinishEndedDialogs();
   }
   FinishEndedDialogs();
-  if (win::QuitPosted()) QCoreApplication::exit(win::QuitCode());
+  if (win::QuitPosted() && quit_handler_) {
+    const auto handler = std::move(quit_handler_);
+    quit_handler_ = nullptr;
+    handler(win::QuitCode());
+  }
   SetQtTimer();
 }
 

@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QTimer>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -53,6 +54,9 @@ class QtDesktop : public QObject, public win::Desktop {
   void Wake() override;
   void WindowChanged(win::Hwnd hwnd) override;
 
+  // Called once, from the loop, when the program has posted its quit message.
+  void SetQuitHandler(std::function<void(int exit_code)> handler) { quit_handler_ = std::move(handler); }
+
   // The Qt window of an engine window, or nullptr.
   QWidget* WidgetOf(win::Hwnd hwnd) const;
   WindowView* ViewOf(win::Hwnd hwnd) const;
@@ -73,6 +77,7 @@ class QtDesktop : public QObject, public win::Desktop {
   std::vector<win::Hwnd> open_popups_;  // the last is the active one
   QTimer engine_timer_;
   QElapsedTimer clock_;
+  std::function<void(int)> quit_handler_;
   bool drain_scheduled_ = false;
   int taking_input_ = 0;  // inside ProcessPendingInput: PumpMessages drains next
   ScreenSaverHold screen_saver_;

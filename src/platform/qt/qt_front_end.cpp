@@ -1,6 +1,7 @@
 #include "platform/qt/qt_front_end.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -29,7 +30,10 @@ int RunQtFrontEnd(const LaunchOptions& options) {
   SetUpDrives(options);
   if (!StartProgram(options.program_args)) return win::QuitPosted() ? win::QuitCode() : 1;
   if (win::QuitPosted()) return win::QuitCode();
-  return QApplication::exec();
+  // The program's loop; a message box open when the quit message comes still ends normally.
+  QEventLoop loop;
+  desktop.SetQuitHandler([&loop](int exit_code) { loop.exit(exit_code); });
+  return loop.exec();
 }
 
 }  // namespace tw::qt

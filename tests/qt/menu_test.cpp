@@ -1,0 +1,128 @@
+// The menu bar: the help line of the highlighted entry in the caption and the caption's return
+// when the menu closes, the check marks the program sets, and the four-column pop-up.
+#include <QAction>
+#include <QMenu>
+#include <QTest>
+
+#include "platform/qt/column_menu.h"
+#include "platform/qt/main_menu.h"
+#include "platform/qt/main_window_view.h"
+#include "qt/qt_window_fixture.h"
+#include "resources/templates.h"
+#include "shell/program_state.h"
+
+namespace tw::testing {
+namespace {
+
+class QtMenu : public QtWindowTest {
+ protected:
+  qt::MainMenu& Menu() { return *dynamic_cast<qt::MainWindowView*>(MainView())->menu(); }
+  QMenu* Open(int bar_position) {
+    QMenu* popup = Menu().Popup(bar_position);
+    popup->popup(MainView()->mapToGlobal(QPoint(10, 10)));
+    Settle();
+    return popup;
+  }
+  void CloseAll() {
+    while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    Settle();
+  }
+};
+
+TEST_F(QtMenu, TheCaptionShowsTheHighlightedEntrysHelpAndComesBackWhenTheMenuCloses) {
+  WriteSettings("Quillfen=0\r\n");
+  ASSERT_TRUE(Start());
+  SetStatus(Status::kUpdating);
+  const std::string before = "Hit ESC to cancel. Updating the disk ...";
+  ASSERT_EQ(MainView()->windowTitle().toStdString(), before);
+  QMenu* file = Open(0);
+  EXPECT_EQ(MainView()->windowTitle().toStdString(), "File menu: record scores, print, or quit program");
+  file->setActiveAction(Menu().Action(305));
+  Settle();
+  EXPECT_EQ(MainView()->windowTitle().toStdString(), "Record scores from student disk [like button]");
+  file->setActiveAction(Menu().Action(350));
+  EXPECT_EQ(Caption(), "Exit from the score processor program");
+  CloseAll();
+  EXPECT_EQ(Caption(), before);
+  EXPECT_EQ(MainView()->windowTitle().toStdString(), before);
+}
+
+TEST_F(QtMenu, NestedPopupsAndTheColumnEntriesHaveTheirHelpToo) {
+  WriteSettings("Quillfen=0\r\n");
+  ASSERT_TRUE(Start());
+  QMenu* options = Open(1);
+  EXPECT_EQ(Caption(), "Options menu: switch modes or set expected level");
+  QMenu* percent = options->actions()[3]->menu();
+  ASSERT_NE(percent, nullptr);
+  options->setActiveAction(percent->menuAction());
+  Settle();
+  EXPECT_EQ(Caption(), "Set expected percentage for Vorendale exercises");
+  options->setActiveAction(options->actions()[4]);
+  Settle();
+  EXPECT_EQ(Caption(), "Set expected level for Quillfen exercises");
+  options->setActiveAction(Menu().Action(102));
+  EXPECT_EQ(Caption(), "Set to process scores from Quillfen");
+  Menu().ColumnGrid(res::kExpectedPercent100Command)->Highlight(res::kExpectedPercent100Command);
+  EXPECT_EQ(Caption(), "Set expected percentage for Vorendale exercises");
+  CloseAll();
+  EXPECT_EQ(Caption(), StatusCaption().view());
+}
+
+TEST_F(QtMenu, CheckMarksAreTheProgramsAndAChosenItemDoesNotFlipItsOwn) {
+  WriteSettings("Quillfen=0\r\nExpected=6\r\nVExpected=85\r\n");
+  ASSERT_TRUE(Start());
+  Open(1);
+  EXPECT_TRUE(Menu().Action(101)->isChecked());
+  EXPECT_FALSE(Menu().Action(102)->isChecked());
+  EXPECT_FALSE(Menu().Action(102)->isCheckable());  // no empty box beside unmarked items
+  EXPECT_TRUE(Menu().Action(456)->isChecked());
+  EXPECT_FALSE(Menu().Action(457)->isChecked());
+  qt::ColumnMenuGrid* grid = Menu().ColumnGrid(485);
+  EXPECT_TRUE(grid->IsChecked(485));
+  EXPECT_FALSE(grid->IsChecked(res::kExpectedPercent100Command));
+  // Choosing the mode that is on already: the item toggles nothing itself.
+  Menu().Action(101)->trigger();
+  Settle();
+  EXPECT_TRUE(Menu().Action(101)->isChecked());
+  EXPECT_EQ(State().mode, Mode::kVorendale);
+  CloseAll();
+}
+
+TEST_F(QtMenu, TheFourColumnPopupOffersEveryPercentAndChoosesOne) {
+  WriteSettings("Quillfen=0\r\n");
+  ASSERT_TRUE(Start());
+  qt::ColumnMenuGrid* grid = Menu().ColumnGrid(470);
+  // The columns begin at 70, 80, 90 and 100, side by side.
+  const QRect r70 = grid->EntryRect(470), r79 = grid->EntryRect(479), r80 = grid->EntryRect(480),
+              r90 = grid->EntryRect(490), r100 = grid->EntryRect(res::kExpectedPercent100Command);
+  EXPECT_EQ(r70.top(), r80.top());
+  EXPECT_EQ(r80.top(), r90.top());
+  EXPECT_EQ(r90.top(), r100.top());
+  EXPECT_LT(r70.right(), r80.left());
+  EXPECT_LT(r90.right(), r100.left());
+  EXPECT_GT(r79.top(), r70.top());
+  EXPECT_EQ(r79.left(), r70.left());
+  Open(1);
+  // The keyboard moves across the columns and Enter chooses.
+  grid->setFocus();
+  grid->Highlight(470);
+  QTest::keyClick(grid, Qt::Key_Right);
+  QTest::keyClick(grid, Qt::Key_Down);
+  QTest::keyClick(grid, Qt::Key_Return);
+  Settle();
+  EXPECT_EQ(State().expected_percent, 81);
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);  // the menu closed
+  EXPECT_NE(ReadHome("TALLWICK.INI").find("VExpected=81"), std::string::npos);
+  // A click chooses as well.
+  Open(1);
+  QTest::mouseClick(grid, Qt::LeftButton, {}, grid->EntryRect(res::kExpectedPercent100Command).center());
+  Settle();
+  EXPECT_EQ(State().expected_percent, 100);
+  Open(1);
+  EXPECT_TRUE(grid->IsChecked(res::kExpectedPercent100Command));
+  EXPECT_FALSE(grid->IsChecked(481));
+  CloseAll();
+}
+
+}  // namespace
+}  // namespace tw::testing

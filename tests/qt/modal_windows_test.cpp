@@ -1,0 +1,197 @@
+// Message boxes, dialogs and the open-file dialog: what they show, how the test answers them as a
+// person would, and the program going on (posted commands, timers) while they are open.
+#include <QDialog>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "platform/desktop.h"
+#include "platform/dos_fs.h"
+#include "platform/qt/template_page.h"
+#include "qt/qt_window_fixture.h"
+#include "resources/templates.h"
+#include "shell/program_state.h"
+
+namespace tw::testing {
+namespace {
+
+using QtModalWindows = QtWindowTest;
+
+TEST_F(QtModalWindows, MessageBoxesHaveTheButtonsAndIconOfTheirFlags) {
+  ASSERT_TRUE(Start());
+  const struct {
+    unsigned flags;
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::Icon icon;
+    QMessageBox::StandardButton press;
+    int answer;
+  } cases[] = {
+      {win::MB_OK | win::MB_ICONEXCLAMATION, QMessageBox::Ok, QMessageBox::Warning, QMessageBox::Ok, win::IDOK},
+      {win::MB_OKCANCEL, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::NoIcon, QMessageBox::Cancel, win::IDCANCEL},
+      {win::MB_YESNO | win::MB_ICONQUESTION, QMessageBox::Yes | QMessageBox::No, QMessageBox::Question, QMessageBox::No, win::IDNO},
+      {win::MB_YESNOCANCEL | win::MB_ICONSTOP, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Critical, QMessageBox::Yes, win::IDYES},
+      {win::MB_OK | win::MB_ICONINFORMATION, QMessageBox::Ok, QMessageBox::Information, QMessageBox::Ok, win::IDOK},
+  };
+  for (const auto& c : cases) {
+    bool seen = false;
+    WhenModalOpens([&](QWidget* modal) {
+      auto* box = qobject_cast<QMessageBox*>(modal);
+      ASSERT_NE(box, nullptr);
+      seen = true;
+      EXPECT_EQ(box->standardButtons(), c.buttons) << c.flags;
+      EXPECT_EQ(box->icon(), c.icon) << c.flags;
+      EXPECT_EQ(box->windowTitle().toStdString(), ModeTitle());
+      EXPECT_EQ(box->text().toStdString(), "First line\n\nsecond line");  // "\n\r\n\r" is one blank line
+      EXPECT_EQ(box->parentWidget(), MainView());  // owned by the main window
+      box->button(c.press)->click();
+    });
+    EXPECT_EQ(AskUser("First line\n\r\n\rsecond line", c.flags), c.answer) << c.flags;
+    EXPECT_TRUE(seen);
+  }
+}
+
+TEST_F(QtModalWindows, AMessageBoxIsCentredOverTheMainWindow) {
+  ASSERT_TRUE(Start());
+  QPoint box_centre, main_centre;
+  WhenModalOpens([&](QWidget* modal) {
+    box_centre = modal->frameGeometry().center();
+    main_centre = MainView()->frameGeometry().center();
+    qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Ok)->click();
+  });
+  ShowMessage("Centred?");
+  EXPECT_LE((box_centre - main_centre).manhattanLength(), 4);
+}
+
+// A window of the test's own whose procedure counts its timer ticks.
+int g_ticks = 0;
+win::LResult CountingProc(win::Hwnd hwnd, unsigned msg, win::WParam w, win::LParam l) {
+  if (msg == win::WM_TIMER) ++g_ticks;
+  return win::DefWindowProc(hwnd, msg, w, l);
+}
+
+TEST_F(QtModalWindows, PostedCommandsAndTimersRunWhileABoxIsOpen) {
+  WriteSettings("Quillfen=0\r\n");
+  ASSERT_TRUE(Start());
+  g_ticks = 0;
+  const win::Hwnd counter = win::CreateFromTemplate(res::kUpdateDirectoriesDialog, &CountingProc);
+  win::SetTimer(counter, 7, 20);
+  // The mode switch is posted before the box opens: it runs from the box's own loop.
+  win::PostCommand(main_, 102);
+  bool seen = false;
+  std::function<void(int)> wait = [&](int tries) {
+    if (g_ticks < 3 && tries > 0) {
+      QTimer::singleShot(10, [&, tries] { wait(tries - 1); });
+      return;
+    }
+    seen = true;
+    EXPECT_EQ(State().mode, Mode::kQuillfen);
+    EXPECT_EQ(MainView()->windowTitle(), "Quillfen Score Processor");
+    EXPECT_GE(g_ticks, 3);
+    EXPECT_NE(desktop_->LastActivePopup(main_), main_);  // the box is still open
+    qobject_cast<QMessageBox*>(QApplication::activeModalWidget())->button(QMessageBox::Ok)->click();
+  };
+  WhenModalOpens([&](QWidget*) { wait(200); });
+  ShowMessage("Waiting");
+  EXPECT_TRUE(seen);
+  EXPECT_EQ(desktop_->LastActivePopup(main_), main_);
+  win::DestroyWindow(counter);
+}
+
+TEST_F(QtModalWindows, TheOpenBoxIsTheLastActivePopupAndTakesItsCaption) {
+  ASSERT_TRUE(Start());
+  WhenModalOpens([&](QWidget* modal) {
+    const win::Hwnd popup = desktop_->LastActivePopup(main_);
+    ASSERT_NE(popup, main_);
+    EXPECT_EQ(desktop_->WidgetOf(popup), modal);
+    win::Services().SetPopupCaption(popup, "6:59 left for the oral exam");
+    EXPECT_EQ(modal->windowTitle(), "6:59 left for the oral exam");
+    qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Ok)->click();
+  });
+  ShowMessage("Countdown");
+}
+
+TEST_F(QtModalWindows, TheDirectoriesDialogIsBuiltFromItsTemplateAndRunByItsProcedure) {
+  WriteSettings("Quillfen=0\r\nUpdate directory=C:\\VD\r\nQF Update directory=C:\\QF\r\n");
+  ASSERT_TRUE(Start());
+  WhenModalOpens([&](QWidget* modal) {
+    auto* dialog = qobject_cast<QDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->windowTitle(), "Give the directories with the exercise files");
+    auto* vorendale = dialog->findChild<QLineEdit*>(qt::ControlObjectName(100));
+    auto* quillfen = dialog->findChild<QLineEdit*>(qt::ControlObjectName(101));
+    ASSERT_TRUE(vorendale && quillfen);
+    EXPECT_EQ(vorendale->text(), "C:\\VD");
+    EXPECT_EQ(quillfen->text(), "C:\\QF");
+    EXPECT_EQ(vorendale->maxLength(), 240);
+    // Each control at its place: the OK button is 142,44 58x14 units.
+    const qt::TemplatePage* page = dialog->findChild<qt::TemplatePage*>();
+    EXPECT_EQ(dialog->findChild<QWidget*>(qt::ControlObjectName(1))->geometry(),
+              qt::DluRectToPixels(142, 44, 58, 14, page->units()));
+    vorendale->selectAll();
+    QTest::keyClicks(vorendale, "D:\\EXERCISES");
+    dialog->findChild<QPushButton*>(qt::ControlObjectName(1))->click();
+  });
+  win::SendCommand(main_, 103);
+  EXPECT_EQ(State().vorendale_update_dir, "D:\\EXERCISES");
+  EXPECT_EQ(State().quillfen_update_dir, "C:\\QF");
+  EXPECT_NE(ReadHome("TALLWICK.INI").find("Update directory=D:\\EXERCISES"), std::string::npos);
+  EXPECT_EQ(desktop_->LastActivePopup(main_), main_);
+}
+
+TEST_F(QtModalWindows, EscAndTheCloseBoxCancelTheDialog) {
+  WriteSettings("Quillfen=0\r\nUpdate directory=C:\\VD\r\n");
+  ASSERT_TRUE(Start());
+  for (const bool escape : {true, false}) {
+    WhenModalOpens([&](QWidget* modal) {
+      auto* field = modal->findChild<QLineEdit*>(qt::ControlObjectName(100));
+      field->selectAll();
+      QTest::keyClicks(field, "C:\\OTHER");
+      if (escape) QTest::keyClick(field, Qt::Key_Escape);
+      else modal->close();
+    });
+    win::SendCommand(main_, 103);
+    EXPECT_EQ(State().vorendale_update_dir, "C:\\VD") << (escape ? "Esc" : "Close");
+  }
+}
+
+TEST_F(QtModalWindows, BrowseOffersTheScoreFileOfTheModeAndTakesTheChosenFolder) {
+  WriteSettings("Quillfen=1\r\nStudent disk=C:\\STUDENTS\\ANN\r\n");
+  WriteHome("STUDENTS/ANN/SCORE.QF", "");
+  ASSERT_TRUE(Start());
+  WhenModalOpens([&](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->windowTitle(), "Browse for Quillfen score file");
+    ASSERT_EQ(dialog->nameFilters().size(), 1);
+    EXPECT_TRUE(dialog->nameFilters()[0].startsWith("QF score files (score.qf"));
+    EXPECT_EQ(dialog->directory().absolutePath().toStdString(), temp_.File("home/STUDENTS/ANN"));
+    dialog->selectFile(QString::fromStdString(temp_.File("home/STUDENTS/ANN/SCORE.QF")));
+    static_cast<QDialog*>(dialog)->accept();  // as the Open button does
+  });
+  QTest::mouseClick(Widget<QWidget>(306), Qt::LeftButton);
+  Settle();
+  EXPECT_EQ(Model(202).text(), "c:\\students\\ann");
+  // Cancelled, the box keeps its text.
+  WhenModalOpens([](QWidget* modal) { qobject_cast<QFileDialog*>(modal)->reject(); });
+  QTest::mouseClick(Widget<QWidget>(306), Qt::LeftButton);
+  Settle();
+  EXPECT_EQ(Model(202).text(), "c:\\students\\ann");
+}
+
+TEST_F(QtModalWindows, ExitEndsTheLoopAndTheWindow) {
+  ASSERT_TRUE(Start());
+  int exit_code = -1;
+  desktop_->SetQuitHandler([&exit_code](int code) { exit_code = code; });
+  win::PostCommand(main_, 350);
+  Settle();
+  EXPECT_TRUE(win::QuitPosted());
+  EXPECT_EQ(exit_code, 0);  // the front end's loop is told to end
+  EXPECT_EQ(win::MainWindow(), 0);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(desktop_->WidgetOf(main_), nullptr);
+  EXPECT_NE(ReadHome("TALLWICK.INI").find("Student disk="), std::string::npos);  // saved at exit
+}
+
+}  // namespace
+}  // namespace tw::testing
