@@ -57,7 +57,7 @@ Hwnd CreatePopupWindow(std::string_view caption);
 void DestroyWindow(Hwnd hwnd);
 Window* GetWindow(Hwnd hwnd);
 Control* GetControl(Hwnd hwnd, int id);
-Hwnd MainWindow();  // the first window created and not destroyed
+Hwnd MainWindow();  // the oldest window alive that is no dialog or pop-up; 0 when none
 void SetCaption(Hwnd hwnd, std::string_view caption);
 void SetCursor(Hwnd hwnd, Cursor cursor);
 void SetFocus(Hwnd hwnd, int control_id);

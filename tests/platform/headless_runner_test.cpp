@@ -181,7 +181,7 @@ TEST_F(HeadlessRunnerTest, UnansweredBoxesAndMissingThingsEndTheRunNamingTheLine
     const char* script;
     const char* error_part;
   } cases[] = {
-      {"click 305\n", "the script ended while the message box \"Test\" [OK Cancel]"},
+      {"click 305\n", "the script ended (after line 1) while the message box \"Test\" [OK Cancel]"},
       {"click 305\nclick 305\n", "line 2 (click 305): this does not answer the message box \"Test\""},
       {"click 305\nanswer Yes\n", "has no button \"Yes\""},
       {"click 999\n", "line 1 (click 999): the window \"Test\" has no control 999"},

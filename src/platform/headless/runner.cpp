@@ -258,7 +258,8 @@ void Runner::WaitFor(std::size_t index) {
     ScriptLine line;
     if (!NextLine(line)) {
       current_ = ScriptLine{};
-      Fail("the script ended while " + DescribeModal(modals_[index]) + " was open");
+      Fail("the script ended (after line " + std::to_string(line_number_) + ") while " +
+           DescribeModal(modals_[index]) + " was open");
     }
     Execute(line);
     if (ModalDone(index)) return;
