@@ -12,6 +12,7 @@
 #include "database/set_numbers.h"
 #include "database/student_view.h"
 #include "database/view_state.h"
+#include "database/viewed_file.h"
 #include "platform/dos_fs.h"
 #include "recording/quillfen_levels.h"
 #include "recording/quillfen_line.h"
@@ -139,7 +140,11 @@ void ReadQuillfenScores(QuillfenForm form) {
   if (recording) StartRecordingRun(run);
 
   dos::TextFileReader reader;
-  if (const int error = OpenScoreFile(views.viewed_file, reader); error != dos::kOk) {
+  // Record reads only what the views read as a score file: the data file or another ini file named
+  // in the box would give a faked-score warning for every one of its lines.
+  const bool score_file = !recording || IsQuillfenScoreFile(views.viewed_file, Mode::kQuillfen);
+  const int error = score_file ? OpenScoreFile(views.viewed_file, reader) : dos::kFileNotFound;
+  if (error != dos::kOk) {
     if (error != dos::kFileNotFound) ShowMessage("I can't read the files!");
     SetItemText(kStudentsCaption, "No SCORE file");
     SetItemText(kExercisesCaption, "");

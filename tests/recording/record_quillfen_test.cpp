@@ -119,5 +119,16 @@ TEST_F(RecordQuillfenTest, WithASelectionTheMessageNamesTheStudentAndSumsTheSele
   EXPECT_EQ(State().dos_qf, 1);
 }
 
+TEST_F(RecordQuillfenTest, AFileThatIsNoScoreFileIsNotReadAsOne) {
+  const std::string data = "[Sets]\r\nAEM=1\r\n[Names]\r\nSmith Ann=3\r\n";
+  WriteHome("class.qfo", data);
+  for (const char* disk : {"CLASS", "C:\\class.qfo"}) {
+    Type(kStudentDiskBox, disk);
+    EXPECT_EQ(Record(), std::vector<std::string>{"No SCORE file\n\r\n\r"}) << disk;
+    EXPECT_EQ(Label(kStudentsCaption), "No SCORE file");
+    EXPECT_EQ(ReadHome("class.qfo"), data);
+  }
+}
+
 }  // namespace
 }  // namespace tw
