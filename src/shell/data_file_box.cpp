@@ -83,7 +83,7 @@ bool CheckBoxes() {
         "File " + upper + " uses an old format and must be converted to an .QFO file " +
             "if you want to use it.\n\r\n\rDo you want to convert it?",
         win::MB_YESNO | win::MB_ICONEXCLAMATION);
-    if (answer == win::IDNO) return false;
+    if (answer != win::IDYES) return false;  // No, or a box closed without an answer
     upper = ConvertOldDataFile(upper);
   }
   TakeExtensionAsMode(upper);

@@ -79,6 +79,22 @@ TEST_F(DataFileBoxTest, CheckBoxesSettlesTheNameOrSaysWhatIsWrong) {
   }
 }
 
+TEST_F(DataFileBoxTest, OnlyYesConvertsAnOldFile) {
+  WriteHome("OLD.TH", "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\nann\r\n12\r\n");
+  ASSERT_TRUE(Start());
+  for (int answer : {win::IDNO, win::IDCANCEL}) {
+    Type(kDataFileBox, "old.th");
+    desktop_.answers.push_back(answer);
+    EXPECT_FALSE(CheckBoxes()) << answer;
+    EXPECT_EQ(ReadHome("OLD.QFO"), "") << answer;
+  }
+  Type(kDataFileBox, "old.th");
+  desktop_.answers.push_back(win::IDYES);
+  EXPECT_TRUE(CheckBoxes());
+  EXPECT_EQ(Box(kDataFileBox).text(), "old");
+  EXPECT_NE(ReadHome("OLD.QFO"), "");
+}
+
 TEST_F(DataFileBoxTest, ANameWithTheOtherModesExtensionSwitchesTheCaption) {
   ASSERT_TRUE(Start());
   ASSERT_EQ(State().mode, Mode::kQuillfen);
