@@ -35,8 +35,8 @@ enum class ReportColumns {
   kLevelRightAligned  // Quillfen score file viewed: right-aligned in 2
 };
 
-// Class figures gathered over the rows. Wider than the 16-bit fields the report once had: a class
-// of a few hundred students at 100% would overflow those.
+// Class figures gathered over the rows, in 32 bits: a class of a few hundred students at 100%
+// passes what 16 bits hold.
 struct ReportTotals {
   std::int32_t students_with_columns = 0;
   std::int32_t class_sum = 0;    // Vorendale: sum of row averages; Quillfen: sum of all values

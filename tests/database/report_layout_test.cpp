@@ -72,6 +72,26 @@ TEST(ReportLayoutTest, NonCheaterLineOnlyForAMixedClass) {
   }
 }
 
+TEST(ReportLayoutTest, ALargeClassDoesNotOverflowTheClassFigures) {
+  ReportLines r;
+  ReportTotals totals;
+  for (int i = 0; i < 400; ++i) {
+    AddStudentRow(Mode::kVorendale, ReportColumns::kPercent, "A", 1, {100, 100}, 0, totals, r);
+  }
+  AddStudentRow(Mode::kVorendale, ReportColumns::kPercent, "B", 1, {-99, 100}, 0, totals, r);
+  AddClassLines(Mode::kVorendale, totals, 0, r);
+  EXPECT_EQ(r.lines[r.lines.size() - 2], "Average of 401 students  >  99%");
+  EXPECT_EQ(r.lines.back(), "Average of 400 non-cheaters  >  100%");
+
+  ReportLines q;
+  ReportTotals levels;
+  for (int i = 0; i < 4000; ++i) {
+    AddStudentRow(Mode::kQuillfen, ReportColumns::kLevelAfterSpace, "A", 1, {9, 9}, 6, levels, q);
+  }
+  AddClassLines(Mode::kQuillfen, levels, 6, q);
+  EXPECT_EQ(q.lines.back(), "Average of 4000 students  >  9.00");
+}
+
 TEST(ReportLayoutTest, TwentyCodesMakeTwoLines) {
   const std::vector<std::string> codes = {"AEM", "AET", "AHM", "AHT", "DEM", "DET", "DHM",
                                           "DHT", "ETE", "ETM", "ETH", "EUE", "EUM", "EUH",
