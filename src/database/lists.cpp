@@ -50,10 +50,6 @@ int CountFlags(const std::array<bool, kSetTableSize + 1>& flags) {
   return count;
 }
 
-Text CountCaption(int count, const char* noun) {
-  return IntToText(count) + " " + noun + PluralSuffix(count);
-}
-
 // The viewed file for the every-student view; on a Vorendale disk its score.vd is folded in first.
 Text ChooseViewedFile() {
   const ProgramState& state = State();

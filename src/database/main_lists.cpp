@@ -2,6 +2,7 @@
 
 #include "platform/window_engine.h"
 #include "resources/templates.h"
+#include "shell/text_ops.h"
 #include "shell/window_services.h"
 
 namespace tw {
@@ -27,6 +28,10 @@ std::vector<std::string> ListEntries(const win::Control& list) {
   entries.reserve(static_cast<std::size_t>(list.Count()));
   for (int i = 0; i < list.Count(); ++i) entries.push_back(list.GetItemText(i));
   return entries;
+}
+
+Text CountCaption(int count, const char* noun) {
+  return IntToText(count) + " " + noun + PluralSuffix(count);
 }
 
 void AddStringOnce(win::Control& list, std::string_view text) {

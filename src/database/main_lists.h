@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/controls.h"
+#include "shell/short_text.h"
 
 namespace tw {
 
@@ -16,6 +17,9 @@ win::Control& ExercisesList();
 
 // The entries of a list in list order.
 std::vector<std::string> ListEntries(const win::Control& list);
+// A caption's count: "1 student", "25 students", "0 exercises".
+Text CountCaption(int count, const char* noun);
+
 // Adds text unless the list holds an entry equal to it in any letter case.
 void AddStringOnce(win::Control& list, std::string_view text);
 

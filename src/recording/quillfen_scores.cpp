@@ -94,10 +94,6 @@ int OpenScoreFile(const Text& viewed_file, dos::TextFileReader& reader) {
   return error;
 }
 
-Text CountCaption(int count, const char* noun) {
-  return IntToText(count) + " " + noun + PluralSuffix(count);
-}
-
 // The recorded student's summary over the selected exercises, from the data file.
 Text RecordedSummary(std::string_view data_file) {
   const ViewState& views = Views();

@@ -21,8 +21,8 @@ namespace {
 
 constexpr char kFakedMark = '1';
 
-Text CountCaption(int count, const char* noun) {
-  return IntToText(count) + " " + noun + PluralSuffix(count) + " recorded";
+Text RecordedCaption(int count, const char* noun) {
+  return CountCaption(count, noun) + " recorded";
 }
 
 // The student the teacher is told about: from "VD" of the student file, else its first student.
@@ -81,7 +81,7 @@ Text MapExercises(const Text& viewed, const Text& data_file, int& count) {
     }
     views.set_map[static_cast<std::size_t>(s)] = static_cast<std::int16_t>(t);
   }
-  SetItemText(kExercisesCaption, CountCaption(static_cast<int>(keys.size()), "exercise"));
+  SetItemText(kExercisesCaption, RecordedCaption(static_cast<int>(keys.size()), "exercise"));
   return warning;
 }
 
@@ -136,7 +136,7 @@ Text RecordVorendaleScores() {
     students.AddString(NameCase(key));
     ++student_count;
   }
-  SetItemText(kStudentsCaption, CountCaption(student_count, "student"));
+  SetItemText(kStudentsCaption, RecordedCaption(student_count, "student"));
 
   const bool selection = views.selected_count > 0;
   if (selection) {
