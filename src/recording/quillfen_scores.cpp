@@ -28,6 +28,9 @@ namespace {
 
 // Highest position of a recorded student's score string that the recording summary looks at.
 constexpr std::size_t kSummaryPositions = 220;
+// Faked lines warned of one by one in a reading; the rest are counted in one last warning, so a
+// damaged or hostile file cannot keep the teacher answering boxes.
+constexpr int kFakedLinesWarned = 10;
 
 bool IsSwitchMarker(const Text& message) { return message == "V" || message == "Q"; }
 
@@ -151,6 +154,7 @@ void ReadQuillfenScores(QuillfenForm form) {
   }
 
   Text line;
+  int faked_lines = 0;
   while (reader.ReadLine(line)) {
     if (!IsQuillfenScoreLine(line)) continue;
     const QuillfenScore score = ParseQuillfenLine(line);
@@ -165,7 +169,9 @@ void ReadQuillfenScores(QuillfenForm form) {
     }
     const bool viewed_students_line = views.current_student == viewed_student;
     if (!QuillfenLineCheck(line)) {
-      if (!(one_student && !viewed_students_line)) ShowMessage("This score is faked: " + line);
+      if (!(one_student && !viewed_students_line) && ++faked_lines <= kFakedLinesWarned) {
+        ShowMessage("This score is faked: " + line);
+      }
       continue;
     }
     if ((one_student || report) && !viewed_students_line) continue;
@@ -183,6 +189,11 @@ void ReadQuillfenScores(QuillfenForm form) {
     }
   }
   reader.Close();
+  if (faked_lines > kFakedLinesWarned) {
+    const int more = faked_lines - kFakedLinesWarned;
+    ShowMessage(IntToText(more) + (more == 1 ? " more score on this disk is faked."
+                                             : " more scores on this disk are faked."));
+  }
 
   Text summary;
   if (form == QuillfenForm::kListing && selection) {

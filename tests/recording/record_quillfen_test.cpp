@@ -119,6 +119,36 @@ TEST_F(RecordQuillfenTest, WithASelectionTheMessageNamesTheStudentAndSumsTheSele
   EXPECT_EQ(State().dos_qf, 1);
 }
 
+TEST_F(RecordQuillfenTest, ManyFakedLinesEndInOneCountingWarning) {
+  std::vector<QfLine> lines;
+  for (int i = 0; i < 13; ++i) lines.push_back({"Smith Ann", "AEM", '9', true});
+  lines.push_back({"Smith Ann", "AET", '2'});
+  WriteScoreQf(lines);
+  std::vector<int> answers(12, win::IDOK);
+  const std::vector<std::string> boxes = Record(answers);
+  ASSERT_EQ(boxes.size(), 12u);
+  EXPECT_EQ(boxes[9].rfind("This score is faked: ", 0), 0u);
+  EXPECT_EQ(boxes[10], "3 more scores on this disk are faked.");
+  EXPECT_EQ(Levels("Smith Ann"), "20");
+}
+
+TEST_F(RecordQuillfenTest, ADiskOfNoiseIsReadThroughWithAFewWarnings) {
+  std::string noise;
+  unsigned seed = 12345;
+  for (int i = 0; i < 200000; ++i) {
+    seed = seed * 1103515245u + 12345u;
+    const char c = static_cast<char>(seed >> 24);
+    noise += c == '\x1a' ? 'x' : c;  // Ctrl-Z would end the file
+  }
+  WriteHome("DISK/score.qf", noise);
+  desktop_.answers.assign(12, win::IDOK);
+  Command(305);
+  ASSERT_EQ(desktop_.boxes.size(), 12u);
+  EXPECT_NE(desktop_.boxes[10].text.find(" more scores on this disk are faked."), std::string::npos);
+  EXPECT_EQ(desktop_.boxes.back().text.rfind("I recorded the scores.", 0), 0u);
+  desktop_.answers.clear();
+}
+
 TEST_F(RecordQuillfenTest, AFileThatIsNoScoreFileIsNotReadAsOne) {
   const std::string data = "[Sets]\r\nAEM=1\r\n[Names]\r\nSmith Ann=3\r\n";
   WriteHome("class.qfo", data);
