@@ -1,0 +1,122 @@
+// The small parts of the front end: texts between the program and Qt, dialog-unit rounding, the
+// accelerator table's keys, the hourglass and the screen-saver hold.
+#include <QKeyEvent>
+#include <QWidget>
+
+#include "platform/qt/accelerators.h"
+#include "platform/qt/dialog_units.h"
+#include "platform/qt/qt_text.h"
+#include "platform/qt/screen_saver.h"
+#include "qt/qt_window_fixture.h"
+#include "resources/templates.h"
+
+namespace tw::testing {
+namespace {
+
+TEST(QtText, MessageTextsBreakLinesAsWindowsShowsThem) {
+  const struct {
+    const char* in;
+    const char* out;
+  } cases[] = {
+      {"a\n\r\n\rb", "a\n\nb"},  // the program's paragraph break: one blank line
+      {"a\r\nb", "a\nb"},
+      {"a\nb", "a\nb"},
+      {"a\rb", "a\nb"},
+      {"a\n\nb", "a\n\nb"},
+      {"end\n\r", "end\n"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(qt::MessageText(c.in).toStdString(), c.out) << c.in;
+}
+
+TEST(QtText, AnsiBytesRoundTripAndMnemonicsShowPlain) {
+  std::string all;
+  for (int c = 1; c < 256; ++c) all.push_back(static_cast<char>(c));
+  EXPECT_EQ(qt::ToAnsi(qt::FromAnsi(all)), all);
+  EXPECT_EQ(qt::FromAnsi("\x80\xe9").toStdString(), "\u20ac\u00e9");  // code page 1252
+  EXPECT_EQ(qt::ToAnsi(QString::fromUtf8("\u4e2d")), "?");
+  EXPECT_EQ(qt::WithoutMnemonics("A&utorecord").toStdString(), "Autorecord");
+  EXPECT_EQ(qt::WithoutMnemonics("Tom && Jerry&").toStdString(), "Tom & Jerry");
+}
+
+TEST(QtDialogUnits, RoundAsMulDivDoes) {
+  const qt::DialogBaseUnits units{7, 15};
+  EXPECT_EQ(qt::DluToPixelsX(2, units), 4);   // 3.5 rounds up
+  EXPECT_EQ(qt::DluToPixelsX(1, units), 2);   // 1.75
+  EXPECT_EQ(qt::DluToPixelsY(1, units), 2);   // 1.875
+  EXPECT_EQ(qt::DluToPixelsY(4, units), 8);   // 7.5 rounds up
+  EXPECT_EQ(qt::DluToPixelsY(-4, units), -8); // halves away from zero
+  EXPECT_EQ(qt::DluRectToPixels(4, 13, 106, 88, units), QRect(7, 24, 186, 165));
+}
+
+TEST(QtAccelerators, KeysFindTheirCommands) {
+  const struct {
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    int command;
+  } cases[] = {
+      {Qt::Key_R, Qt::AltModifier, 305},      {Qt::Key_P, Qt::AltModifier, 303},
+      {Qt::Key_V, Qt::AltModifier, 500},      {Qt::Key_L, Qt::AltModifier, 101},
+      {Qt::Key_Q, Qt::AltModifier, 102},      {Qt::Key_N, Qt::AltModifier, 406},
+      {Qt::Key_Escape, Qt::NoModifier, 998},  {Qt::Key_F1, Qt::NoModifier, 204},
+      {Qt::Key_Tab, Qt::NoModifier, 99},      {Qt::Key_Backtab, Qt::ShiftModifier, 98},
+      {Qt::Key_R, Qt::NoModifier, 0},         {Qt::Key_R, Qt::AltModifier | Qt::ShiftModifier, 0},
+      {Qt::Key_R, Qt::AltModifier | Qt::ControlModifier, 0},
+      {Qt::Key_F, Qt::AltModifier, 0},  // the File menu's own letter
+      {Qt::Key_Escape, Qt::ShiftModifier, 0}, {Qt::Key_Tab, Qt::ControlModifier, 0},
+  };
+  for (const auto& c : cases) {
+    const QKeyEvent key(QEvent::KeyPress, c.key, c.modifiers);
+    EXPECT_EQ(qt::AcceleratorCommand(res::MainAccelerators(), key), c.command)
+        << "key " << c.key << " modifiers " << c.modifiers.toInt();
+  }
+}
+
+using QtWindowState = QtWindowTest;
+
+TEST_F(QtWindowState, BusyAndUpdatingShowTheHourglass) {
+  ASSERT_TRUE(Start());
+  const struct {
+    Status status;
+    bool hourglass;
+  } steps[] = {{Status::kBusy, true}, {Status::kNormal, false}, {Status::kUpdating, true},
+               {Status::kNormal, false}};
+  for (const auto& step : steps) {
+    SetStatus(step.status);
+    EXPECT_EQ(MainView()->cursor().shape() == Qt::WaitCursor, step.hourglass);
+    EXPECT_EQ(MainView()->windowTitle().toStdString(), Caption());
+  }
+}
+
+TEST_F(QtWindowState, AnAcceleratorKeyIsNotAlsoAWidgetsShortcut) {
+  ASSERT_TRUE(Start());
+  // Alt+R is the table's: the shortcut check is taken, so the Record button's own "&R" and the
+  // menu do not act on it as well.
+  QKeyEvent check(QEvent::ShortcutOverride, Qt::Key_R, Qt::AltModifier);
+  QCoreApplication::sendEvent(Widget<QWidget>(202), &check);
+  EXPECT_TRUE(check.isAccepted());
+  QKeyEvent menu_key(QEvent::ShortcutOverride, Qt::Key_F, Qt::AltModifier);
+  QCoreApplication::sendEvent(Widget<QWidget>(202), &menu_key);
+  EXPECT_FALSE(menu_key.isAccepted());  // Alt+F stays the File menu's
+}
+
+TEST(QtScreenSaver, WithoutASessionBusTheRequestIsRemembered) {
+  const QByteArray bus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+  const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+  qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+  qputenv("XDG_RUNTIME_DIR", "/nonexistent-tallwick");
+  {
+    qt::ScreenSaverHold hold;
+    EXPECT_TRUE(hold.active());
+    hold.SetActive(false);
+    EXPECT_FALSE(hold.active());
+    EXPECT_FALSE(hold.held_on_bus());
+    hold.SetActive(true);
+    EXPECT_TRUE(hold.active());
+  }
+  if (!bus.isEmpty()) qputenv("DBUS_SESSION_BUS_ADDRESS", bus);
+  if (runtime.isEmpty()) qunsetenv("XDG_RUNTIME_DIR");
+  else qputenv("XDG_RUNTIME_DIR", runtime);
+}
+
+}  // namespace
+}  // namespace tw::testing
