@@ -1,14 +1,18 @@
 // The small parts of the front end: texts between the program and Qt, dialog-unit rounding, the
 // accelerator table's keys, the hourglass and the screen-saver hold.
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QWidget>
 
 #include "platform/qt/accelerators.h"
 #include "platform/qt/dialog_units.h"
+#include "platform/qt/manual.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/screen_saver.h"
 #include "qt/qt_window_fixture.h"
 #include "resources/templates.h"
+#include "shell/program_state.h"
 
 namespace tw::testing {
 namespace {
@@ -73,8 +77,12 @@ TEST(QtAccelerators, KeysFindTheirCommands) {
 
 using QtWindowState = QtWindowTest;
 
-TEST_F(QtWindowState, BusyAndUpdatingShowTheHourglass) {
+TEST_F(QtWindowState, BusyAndUpdatingShowTheHourglassOverTheWholeProgram) {
   ASSERT_TRUE(Start());
+  auto hourglass = [] {
+    return QApplication::overrideCursor() != nullptr &&
+           QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+  };
   const struct {
     Status status;
     bool hourglass;
@@ -82,9 +90,12 @@ TEST_F(QtWindowState, BusyAndUpdatingShowTheHourglass) {
                {Status::kNormal, false}};
   for (const auto& step : steps) {
     SetStatus(step.status);
-    EXPECT_EQ(MainView()->cursor().shape() == Qt::WaitCursor, step.hourglass);
+    EXPECT_EQ(hourglass(), step.hourglass);
     EXPECT_EQ(MainView()->windowTitle().toStdString(), Caption());
   }
+  SetStatus(Status::kBusy);
+  desktop_.reset();  // a window that goes takes its hourglass with it
+  EXPECT_FALSE(hourglass());
 }
 
 TEST_F(QtWindowState, AnAcceleratorKeyIsNotAlsoAWidgetsShortcut) {
@@ -97,6 +108,45 @@ TEST_F(QtWindowState, AnAcceleratorKeyIsNotAlsoAWidgetsShortcut) {
   QKeyEvent menu_key(QEvent::ShortcutOverride, Qt::Key_F, Qt::AltModifier);
   QCoreApplication::sendEvent(Widget<QWidget>(202), &menu_key);
   EXPECT_FALSE(menu_key.isAccepted());  // Alt+F stays the File menu's
+}
+
+TEST_F(QtWindowState, PumpingDuringALongOperationTurnsWaitingKeysIntoCommands) {
+  WriteSettings("Quillfen=0\r\n");
+  ASSERT_TRUE(Start());
+  // A key that waits in Qt's queue while the program works: the pump of a long operation
+  // translates it through the accelerator table and runs its command before it returns.
+  QCoreApplication::postEvent(Widget<QWidget>(202), new QKeyEvent(QEvent::KeyPress, Qt::Key_Q, Qt::AltModifier));
+  EXPECT_TRUE(win::PumpMessages());
+  EXPECT_EQ(State().mode, Mode::kQuillfen);
+}
+
+TEST_F(QtWindowState, SoundsNeverWaitAndAMissingFileIsSilent) {
+  ASSERT_TRUE(Start());
+  // A second of silence as a WAV file: 8 kHz, 8 bits, mono.
+  std::string wav = "RIFF";
+  auto u32 = [&wav](std::uint32_t v) { for (int i = 0; i < 4; ++i) wav.push_back(static_cast<char>(v >> (8 * i))); };
+  auto u16 = [&wav](std::uint16_t v) { wav.push_back(static_cast<char>(v)); wav.push_back(static_cast<char>(v >> 8)); };
+  u32(36 + 8000);
+  wav += "WAVEfmt ";
+  u32(16); u16(1); u16(1); u32(8000); u32(8000); u16(1); u16(8);
+  wav += "data";
+  u32(8000);
+  wav += std::string(8000, '\x80');
+  WriteHome("ALARM.WAV", wav);
+  QElapsedTimer clock;
+  clock.start();
+  win::Services().PlaySound("C:\\ALARM.WAV", win::SND_ASYNC | win::SND_NODEFAULT);
+  win::Services().PlaySound("C:\\MISSING.WAV", win::SND_ASYNC | win::SND_NODEFAULT);
+  win::Services().PlaySound("", 0);
+  Settle();
+  EXPECT_LT(clock.elapsed(), 900);  // the second of sound was not waited for
+}
+
+TEST(QtManual, TheHtmlManualIsFound) {
+  const QString manual = qt::ManualPath();
+  ASSERT_FALSE(manual.isEmpty());
+  EXPECT_TRUE(manual.endsWith("/manual.html"));
+  EXPECT_EQ(QFileInfo(manual).canonicalFilePath(), QFileInfo(TALLWICK_DOCS_DIR "/manual.html").canonicalFilePath());
 }
 
 TEST(QtScreenSaver, WithoutASessionBusTheRequestIsRemembered) {

@@ -155,6 +155,52 @@ TEST_F(QtModalWindows, EscAndTheCloseBoxCancelTheDialog) {
   }
 }
 
+// A dialog procedure of the test's own for template "O": OK and Cancel end it, Test asks a
+// question in a box owned by the dialog.
+int g_test_answer = 0;
+bool TimerDialogProc(win::Hwnd dialog, unsigned msg, win::WParam w, win::LParam) {
+  if (msg == win::WM_INITDIALOG) return true;
+  if (msg != win::WM_COMMAND) return false;
+  switch (win::CommandId(w)) {
+    case win::IDOK:
+    case win::IDCANCEL:
+      win::EndDialog(dialog, win::CommandId(w));
+      return true;
+    case 3:
+      g_test_answer = win::Services().MessageBox(dialog, "Play it?", "Test", win::MB_YESNO);
+      return true;
+    default:
+      return false;
+  }
+}
+
+TEST_F(QtModalWindows, AnAutoCheckBoxFlipsItsOwnMarkAndABoxCanBeOwnedByTheDialog) {
+  ASSERT_TRUE(Start());
+  win::Hwnd dialog = 0;
+  QWidget* dialog_widget = nullptr;
+  QWidget* box_parent = nullptr;
+  WhenModalOpens([&](QWidget* modal) {
+    dialog_widget = modal;
+    dialog = desktop_->LastActivePopup(main_);
+    auto* check = modal->findChild<QAbstractButton*>(qt::ControlObjectName(104));
+    ASSERT_NE(check, nullptr);
+    EXPECT_FALSE(win::GetControl(dialog, 104)->checked());
+    check->click();
+    EXPECT_TRUE(win::GetControl(dialog, 104)->checked());
+    EXPECT_TRUE(check->isChecked());
+    WhenModalOpens([&box_parent, modal](QWidget* box) {
+      box_parent = box->parentWidget();
+      qobject_cast<QMessageBox*>(box)->button(QMessageBox::Yes)->click();
+      modal->findChild<QAbstractButton*>(qt::ControlObjectName(1))->click();
+    });
+    modal->findChild<QAbstractButton*>(qt::ControlObjectName(3))->click();
+  });
+  EXPECT_EQ(win::Services().DialogBox(main_, res::kOralTimerDialog, &TimerDialogProc), win::IDOK);
+  EXPECT_EQ(g_test_answer, win::IDYES);
+  EXPECT_EQ(box_parent, dialog_widget);
+  EXPECT_EQ(win::GetWindow(dialog), nullptr);  // the dialog's window is gone with it
+}
+
 TEST_F(QtModalWindows, BrowseOffersTheScoreFileOfTheModeAndTakesTheChosenFolder) {
   WriteSettings("Quillfen=1\r\nStudent disk=C:\\STUDENTS\\ANN\r\n");
   WriteHome("STUDENTS/ANN/SCORE.QF", "");

@@ -33,7 +33,8 @@ DialogView::DialogView(win::Hwnd dialog, QWidget* owner)
 void DialogView::Refresh() {
   const win::Window* w = win::GetWindow(hwnd());
   if (w == nullptr) return;
-  ShowCaptionAndCursor(*w, this);
+  ShowCaption(*w, this);
+  ShowCursor(*w, this);
   page_->ShowFocus();
   FinishIfEnded();
 }

@@ -1,5 +1,6 @@
 #include "platform/qt/main_window_view.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -72,7 +73,8 @@ MainWindowView::MainWindowView(win::Hwnd window)
 void MainWindowView::Refresh() {
   const win::Window* w = win::GetWindow(hwnd());
   if (w == nullptr) return;
-  ShowCaptionAndCursor(*w, this);
+  ShowCaption(*w, this);
+  ShowHourglass(w->cursor == win::Cursor::kHourglass);
   if (menu_ != nullptr) menu_->ShowChecks(w->menu_checks);
   if (acceptDrops() != w->accepts_drops) setAcceptDrops(w->accepts_drops);
   if (w->visible && !isVisible()) {
@@ -86,6 +88,17 @@ void MainWindowView::Refresh() {
     hide();
   }
   page_->ShowFocus();
+}
+
+MainWindowView::~MainWindowView() { ShowHourglass(false); }
+
+void MainWindowView::ShowHourglass(bool on) {
+  // Over the whole program, as the busy cursor always was: the widgets' own cursors (the I-beam
+  // of an edit field) give way to it, and it shows while the program is too busy to repaint.
+  if (on == hourglass_) return;
+  hourglass_ = on;
+  if (on) QApplication::setOverrideCursor(Qt::WaitCursor);
+  else QApplication::restoreOverrideCursor();
 }
 
 void MainWindowView::CentreOnScreen() {

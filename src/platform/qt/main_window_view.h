@@ -15,6 +15,7 @@ class TemplatePage;
 class MainWindowView : public QMainWindow, public WindowView {
  public:
   explicit MainWindowView(win::Hwnd window);
+  ~MainWindowView() override;
 
   QWidget* widget() override { return this; }
   TemplatePage* page() override { return page_; }
@@ -28,10 +29,12 @@ class MainWindowView : public QMainWindow, public WindowView {
 
  private:
   void CentreOnScreen();
+  void ShowHourglass(bool on);
 
   TemplatePage* page_ = nullptr;
   MainMenu* menu_ = nullptr;
   bool placed_ = false;
+  bool hourglass_ = false;
 };
 
 }  // namespace tw::qt

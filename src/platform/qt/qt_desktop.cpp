@@ -30,7 +30,10 @@ class PopupView : public WindowView {
   PopupView(win::Hwnd popup, QWidget* widget) : WindowView(popup), widget_(widget) {}
   QWidget* widget() override { return widget_; }
   void Refresh() override {
-    if (const win::Window* w = win::GetWindow(hwnd())) ShowCaptionAndCursor(*w, widget_);
+    if (const win::Window* w = win::GetWindow(hwnd())) {
+      ShowCaption(*w, widget_);
+      ShowCursor(*w, widget_);
+    }
   }
 
  private:

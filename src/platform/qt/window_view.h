@@ -28,7 +28,9 @@ class WindowView {
   win::Hwnd window_;
 };
 
-// The caption and cursor of the model on widget.
-void ShowCaptionAndCursor(const win::Window& model, QWidget* widget);
+// The model's caption as the widget's title.
+void ShowCaption(const win::Window& model, QWidget* widget);
+// The model's cursor over the widget (a pop-up's; the main window's hourglass is the program's).
+void ShowCursor(const win::Window& model, QWidget* widget);
 
 }  // namespace tw::qt
