@@ -10,6 +10,7 @@
 
 #include "platform/dos_fs.h"
 #include "platform/qt/countdown_overlay.h"
+#include "platform/qt/desktop_open.h"
 #include "platform/qt/dialog_view.h"
 #include "platform/qt/main_window_view.h"
 #include "platform/qt/manual.h"
@@ -235,14 +236,10 @@ void QtDesktop::PlaySound(std::string_view dos_path, unsigned) {
   sound_.Play(dos::ToHost(dos_path));
 }
 
-bool QtDesktop::OpenUrl(std::string_view url) {
-  return QDesktopServices::openUrl(QUrl(FromAnsi(url)));
-}
+bool QtDesktop::OpenUrl(std::string_view url) { return OpenAddressOrFile(url); }
 
 bool QtDesktop::OpenTextFile(std::string_view dos_path) {
-  const std::string host = dos::ToHost(dos_path);
-  if (host.empty()) return false;
-  return QDesktopServices::openUrl(QUrl::fromLocalFile(FromHostPath(host)));
+  return OpenHostFile(dos::ToHost(dos_path));
 }
 
 void QtDesktop::OpenHelp() {
