@@ -10,7 +10,9 @@ namespace {
 
 constexpr const char* kSection = "Tallwick";
 
-// Acceptance rules of the settings: each returns whether the text was taken into the field.
+// Acceptance rules of the settings: each puts the text into its field when the field accepts it
+// and leaves the field as it was otherwise. Text and flag fields accept any text (a flag is on
+// only for "1"); numbers and levels accept only their own range.
 void AcceptText(Text& field, const Text& value) { field = value; }
 
 void AcceptFlag(bool& field, const Text& value) { field = value == "1"; }
