@@ -105,7 +105,8 @@ void QtDesktop::ProcessPendingInput() {
 }
 
 void QtDesktop::FinishEndedDialogs() {
-  for (win::Hwnd popup : open_popups_)
+  const std::vector<win::Hwnd> open = open_popups_;
+  for (win::Hwnd popup : open)
     if (auto* dialog = dynamic_cast<DialogView*>(ViewOf(popup))) dialog->FinishIfEnded();
 }
 
@@ -125,8 +126,12 @@ void QtDesktop::WindowChanged(win::Hwnd hwnd) {
     return;
   }
   const win::Window* w = win::GetWindow(hwnd);
-  if (w == nullptr || w->is_dialog || w->is_popup || w->layout == nullptr || main_view_) return;
+  if (w == nullptr || w->is_dialog || w->is_popup || w->layout == nullptr || main_view_ ||
+      building_main_view_)
+    return;
+  building_main_view_ = true;  // a change told while the widgets are made finds no second view
   main_view_ = std::make_unique<MainWindowView>(hwnd);
+  building_main_view_ = false;
 }
 
 WindowView* QtDesktop::ViewOf(win::Hwnd hwnd) const {

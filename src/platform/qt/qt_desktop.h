@@ -79,6 +79,7 @@ class QtDesktop : public QObject, public win::Desktop {
   QElapsedTimer clock_;
   std::function<void(int)> quit_handler_;
   bool drain_scheduled_ = false;
+  bool building_main_view_ = false;
   int taking_input_ = 0;  // inside ProcessPendingInput: PumpMessages drains next
   ScreenSaverHold screen_saver_;
   SoundPlayer sound_;
