@@ -2,7 +2,9 @@
 
 #include "database/data_file.h"
 #include "database/key_check.h"
+#include "database/score_merge.h"
 #include "database/set_numbers.h"
+#include "database/viewed_file.h"
 #include "platform/dos_fs.h"
 #include "platform/ini_names.h"
 #include "recording/integrity_key.h"
@@ -59,9 +61,7 @@ class LineFolder {
     if (n == 0) return;
     const auto pos = static_cast<std::size_t>(n);
     Text scores = ProfileRead(vd_, "Names", student, "", kSetStringSize);
-    scores.PadTo(pos, '!');
-    if (static_cast<unsigned char>(scores.At(pos)) >= score.percent + 50) return;
-    scores.SetAt(pos, static_cast<char>(score.percent + 50));
+    if (!MergeScoreChar(scores, pos, static_cast<char>(score.percent + 50), '!')) return;
     ProfileWrite(vd_, "Names", student, scores);
 
     Text verify = ProfileRead(vd_, "Verify", student, "", kSetStringSize);
@@ -90,10 +90,11 @@ class LineFolder {
   Text warning_;
 };
 
+// A path with "." names a score file and a short bare name stands for the data file: neither
+// has a score.vd beside it.
 bool ConversionApplies(const ProgramState& state) {
-  if (state.mode != Mode::kVorendale || state.view_source != ViewSource::kStudentDisk) return false;
-  const Text& disk = state.student_disk;
-  return CharPos('.', disk) == 0 && (CharPos(':', disk) != 0 || disk.size() > 8);
+  return state.mode == Mode::kVorendale && state.view_source == ViewSource::kStudentDisk &&
+         KindOfDiskPath(state.student_disk) == DiskPathKind::kDiskFolder;
 }
 
 }  // namespace

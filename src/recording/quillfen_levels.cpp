@@ -1,6 +1,7 @@
 #include "recording/quillfen_levels.h"
 
 #include "database/code_table.h"
+#include "database/score_merge.h"
 
 namespace tw {
 
@@ -9,10 +10,7 @@ Text EmptyLevelString() { return Text(std::string(kCodeCount, '0')); }
 bool RaiseLevel(Text& levels, int k, char level) {
   if (k < 1 || k > kCodeCount) return false;
   levels.PadTo(kCodeCount, '0');
-  const auto pos = static_cast<std::size_t>(k);
-  if (static_cast<unsigned char>(level) <= static_cast<unsigned char>(levels.At(pos))) return false;
-  levels.SetAt(pos, level);
-  return true;
+  return MergeScoreChar(levels, static_cast<std::size_t>(k), level, '0');
 }
 
 }  // namespace tw

@@ -6,7 +6,6 @@ namespace tw {
 
 namespace {
 bool IsLower(char c) { return c >= 'a' && c <= 'z'; }
-bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
 }  // namespace
 
 char UpperChar(char c) { return IsLower(c) ? static_cast<char>(c - 'a' + 'A') : c; }
@@ -48,8 +47,7 @@ bool EndsWithExtension(std::string_view text, std::string_view extension) {
 
 Text NameCase(std::string_view text) {
   Text out(text);
-  for (std::size_t i = 1; i <= out.size(); ++i)
-    if (IsUpper(out.At(i))) out.SetAt(i, static_cast<char>(out.At(i) - 'A' + 'a'));
+  LowerInPlace(out);
   for (std::size_t i = 1; i <= out.size(); ++i) {
     if (!IsLower(out.At(i))) continue;
     const bool capital = i == 1 || out.At(i - 1) == ' ' ||
