@@ -2,10 +2,16 @@
 
 #include <string_view>
 
+#include "platform/dos_fs.h"
+
 namespace tw {
 
-// True when a directory search for exactly this path finds a plain, read-only or archive file;
-// hidden and system files and folders do not count.
+// A directory search for exactly this path (no wildcards) that finds only a plain, read-only or
+// archive file, hidden and system files and folders not counting; found gets its entry. False
+// when there is no such file.
+bool FindPlainFile(std::string_view dos_path, dos::FoundFile& found);
+
+// The same when only the answer matters.
 bool FileExists(std::string_view dos_path);
 
 }  // namespace tw

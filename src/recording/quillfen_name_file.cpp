@@ -20,12 +20,8 @@ bool IsWindowsEdition(std::string_view edition_line) {
 
 void ReadNameFile() {
   const Text path = BesideScoreFile(Views().viewed_file, "name.qf");
-  if (path.empty() || path.view().find_first_of("*?") != std::string_view::npos) return;
-  dos::DirSearch search;
   dos::FoundFile found;
-  if (search.First(path, dos::kReadOnly | dos::kArchive, found) != dos::kOk || found.size == 0) {
-    return;
-  }
+  if (!FindPlainFile(path, found) || found.size == 0) return;
   dos::TextFileReader reader;
   if (reader.Open(path) != dos::kOk) return;
   Text first, last, origin, edition;
