@@ -34,8 +34,8 @@ vd --fake "$disks/cy" Cy Park "Lesson 2" 100
 score() { printf "\\$(printf '%03o' $(($1 + 50)))"; }
 {
   printf '[Names]\r\n'
-  printf 'Eve Jones=%s%s%s\r\n' "$(score 95)" "$(score 78)" "$(score 83)"
-  printf 'Finn Ortiz=%s!%s\r\n' "$(score 58)" "$(score 66)"
+  printf 'Jones, Eve=%s%s%s\r\n' "$(score 95)" "$(score 78)" "$(score 83)"
+  printf 'Ortiz, Finn=%s!%s\r\n' "$(score 58)" "$(score 66)"
   printf '[Sets]\r\nLesson 1=1\r\nLesson 2=2\r\nLesson 3=3\r\n'
   printf '[Misc]\r\nNumber of sets=3\r\n'
 } > "$home/class.sco"

@@ -65,8 +65,7 @@ void MainMenu::AddItems(QMenu* menu, std::span<const res::MenuItem> items, int b
         const int command = item.command;
         actions_[command] = action;
         connect(action, &QAction::triggered, this, [this, command] { Choose(command); });
-        connect(action, &QAction::hovered, this,
-                [this, command] { handlers_.select(static_cast<unsigned>(command), win::MF_HILITE); });
+        connect(action, &QAction::hovered, this, [this, command] { SelectItem(command); });
         break;
       }
       case res::MenuItem::Kind::kPopup: {
@@ -78,7 +77,7 @@ void MainMenu::AddItems(QMenu* menu, std::span<const res::MenuItem> items, int b
         if (HasColumns(item.children)) {
           auto* grid = new ColumnMenuGrid(
               item.children,
-              [this](int command) { handlers_.select(static_cast<unsigned>(command), win::MF_HILITE); },
+              [this](int command) { SelectItem(command); },
               [this](int command) {
                 CloseAllPopups();
                 Choose(command);
@@ -99,6 +98,11 @@ void MainMenu::AddItems(QMenu* menu, std::span<const res::MenuItem> items, int b
     }
     ++position;
   }
+}
+
+void MainMenu::SelectItem(int command) {
+  const unsigned flags = win::MF_HILITE | (Checked(command) ? win::MF_CHECKED : 0u);
+  handlers_.select(static_cast<unsigned>(command), flags);
 }
 
 void MainMenu::Watch(QMenu* menu) {

@@ -41,6 +41,7 @@ class MainMenu : public QObject {
   void AddItems(QMenu* menu, std::span<const res::MenuItem> items, int bar_position, bool top);
   void Watch(QMenu* menu);
   void Choose(int command);
+  void SelectItem(int command);  // WM_MENUSELECT for a highlighted command item
   void EndSessionIfClosed();
 
   Handlers handlers_;
