@@ -4,6 +4,7 @@
 //   E=/srv/class disks,fixed
 // A value is a folder, optionally followed by ",removable" or ",fixed" (removable when omitted).
 // C: and Z: cannot be remapped. A relative folder is taken from the home.
+#include "platform/ascii_case.h"
 #include "platform/dos_internal.h"
 #include "platform/ini_file.h"
 
@@ -36,8 +37,8 @@ std::vector<DriveSetting> ReadDriveSettings(const std::string& ini_host_path,
     // Only a known type word after the last comma is a type: "/srv/a,b" is a folder.
     if (const std::size_t comma = folder.rfind(','); comma != std::string_view::npos) {
       const std::string_view type = Trimmed(folder.substr(comma + 1));
-      if (EqualsIgnoringCase(type, "removable") || EqualsIgnoringCase(type, "fixed")) {
-        setting.type = EqualsIgnoringCase(type, "fixed") ? kDriveFixed : kDriveRemovable;
+      if (EqualsIgnoreAsciiCase(type, "removable") || EqualsIgnoreAsciiCase(type, "fixed")) {
+        setting.type = EqualsIgnoreAsciiCase(type, "fixed") ? kDriveFixed : kDriveRemovable;
         folder = folder.substr(0, comma);
       }
     }

@@ -10,13 +10,12 @@
 #include <cstdlib>
 #include <memory>
 
+#include "platform/ascii_case.h"
 #include "platform/dos_internal.h"
 
 namespace tw::dos::internal {
 
 namespace {
-
-char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 std::string HomeOfUser() {
   if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') return home;
@@ -35,13 +34,6 @@ std::string WorkingDirectory() {
 }
 
 }  // namespace
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
-  return true;
-}
 
 std::string AbsoluteHostPath(std::string_view path) {
   std::string full;
@@ -100,7 +92,7 @@ std::optional<std::string> FindEntry(const std::string& host_dir, std::string_vi
   while (const dirent* entry = readdir(dir.get())) {
     const std::string_view candidate = entry->d_name;
     if (candidate == "." || candidate == "..") continue;
-    if (!EqualsIgnoringCase(candidate, name)) continue;
+    if (!EqualsIgnoreAsciiCase(candidate, name)) continue;
     if (!best || candidate < *best) best = std::string(candidate);
   }
   return best;

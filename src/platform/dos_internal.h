@@ -49,7 +49,6 @@ std::vector<std::string> RemovableMountPoints(const std::string& mounts_file,
 std::string AbsoluteHostPath(std::string_view path);
 // dir + "/" + name, without doubling the "/" of the root.
 std::string JoinHost(const std::string& dir, std::string_view name);
-bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 bool IsHostDirectory(const std::string& host_path);
 // The entry of host_dir that name stands for: name itself when it exists, else the first entry in
 // bytewise order that equals it without regard to ASCII letter case; nullopt when there is none.

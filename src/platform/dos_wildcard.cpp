@@ -1,11 +1,10 @@
 // DOS wildcards, loosened for long names: no 8.3 split, but "*.*" still means every name.
+#include "platform/ascii_case.h"
 #include "platform/dos_internal.h"
 
 namespace tw::dos::internal {
 
 namespace {
-
-char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // Greedy matching that backtracks only to the last "*": linear in practice, never exponential.
 bool Glob(std::string_view pattern, std::string_view name) {
@@ -13,7 +12,7 @@ bool Glob(std::string_view pattern, std::string_view name) {
   std::size_t star = std::string_view::npos, star_n = 0;
   while (n < name.size()) {
     if (p < pattern.size() &&
-        (pattern[p] == '?' || LowerAscii(pattern[p]) == LowerAscii(name[n])) &&
+        (pattern[p] == '?' || AsciiLower(pattern[p]) == AsciiLower(name[n])) &&
         pattern[p] != '*') {
       ++p;
       ++n;

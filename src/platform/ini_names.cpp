@@ -1,14 +1,11 @@
 #include "platform/ini_names.h"
 
+#include "platform/ascii_case.h"
+
 namespace tw::ini {
 namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-unsigned char LowerAscii(char c) {
-  const auto u = static_cast<unsigned char>(c);
-  return u >= 'A' && u <= 'Z' ? static_cast<unsigned char>(u - 'A' + 'a') : u;
-}
 
 bool StorableName(std::string_view name) {
   const std::string_view trimmed = TrimName(name);
@@ -27,19 +24,10 @@ std::string_view TrimName(std::string_view name) {
 }
 
 bool NamesEqual(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  if (a == b) return true;  // the usual case, and fast
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
-  }
-  return true;
+  return a == b || EqualsIgnoreAsciiCase(a, b);  // the same spelling is the usual case, and fast
 }
 
-std::uint32_t NameHash(std::string_view name) {
-  std::uint32_t hash = 2166136261u;  // FNV-1a
-  for (const char c : name) hash = (hash ^ LowerAscii(c)) * 16777619u;
-  return hash;
-}
+std::uint32_t NameHash(std::string_view name) { return HashIgnoreAsciiCase(name); }
 
 std::string_view UpToNul(std::string_view text) { return text.substr(0, text.find('\0')); }
 
