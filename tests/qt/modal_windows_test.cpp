@@ -53,14 +53,17 @@ TEST_F(QtModalWindows, MessageBoxesHaveTheButtonsAndIconOfTheirFlags) {
 
 TEST_F(QtModalWindows, AMessageBoxIsCentredOverTheMainWindow) {
   ASSERT_TRUE(Start());
-  QPoint box_centre, main_centre;
+  QPoint box_centre;
   WhenModalOpens([&](QWidget* modal) {
     box_centre = modal->frameGeometry().center();
-    main_centre = MainView()->frameGeometry().center();
     qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Ok)->click();
   });
   ShowMessage("Centred?");
-  EXPECT_LE((box_centre - main_centre).manhattanLength(), 4);
+  // Within a tenth of the window's size of its centre: a window system may add a title bar of
+  // its own reckoning to the box's height.
+  const QRect main = MainView()->frameGeometry();
+  EXPECT_LE(std::abs(box_centre.x() - main.center().x()), main.width() / 10);
+  EXPECT_LE(std::abs(box_centre.y() - main.center().y()), main.height() / 10);
 }
 
 // A window of the test's own whose procedure counts its timer ticks.
