@@ -8,7 +8,8 @@
 namespace tw {
 
 bool NeedsDefaultSetTable(std::string_view done_flags, std::string_view count_value) {
-  return !done_flags.empty() && SetCountOf(count_value) == 0;
+  // A count past the table (an old version's) makes a file legacy too: it would list nothing.
+  return !done_flags.empty() && WholeNumberIn(count_value, 1, kSetTableSize, 0) == 0;
 }
 
 void InstallDefaultSetTable(std::string_view dos_path) {

@@ -104,6 +104,11 @@ TEST(DefaultSetTableTest, IsNeededOnlyWithDoneFlagsAndNoCount) {
   EXPECT_FALSE(NeedsDefaultSetTable("", "0"));
   EXPECT_FALSE(NeedsDefaultSetTable("0101", "109"));
   EXPECT_FALSE(NeedsDefaultSetTable("0101", "250"));  // a full file, not a legacy one
+  EXPECT_FALSE(NeedsDefaultSetTable("0101", "1"));
+  // A count past the table, as an old version could leave it, lists nothing: the table goes in.
+  EXPECT_TRUE(NeedsDefaultSetTable("0101", "251"));
+  EXPECT_TRUE(NeedsDefaultSetTable("0101", "300"));
+  EXPECT_TRUE(NeedsDefaultSetTable("0101", "-1"));
 }
 
 TEST_F(DataFileTest, AddingASetCountsUpAndPlacesTheCodeInT) {

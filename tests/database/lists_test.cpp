@@ -79,5 +79,37 @@ TEST_F(ListsTest, ALegacyQuillfenFileGetsTheDefaultTableOnceAndHidesNeverDoneSet
   EXPECT_EQ(Label(kExercisesCaption), "1 exercise selected");
 }
 
+TEST_F(ListsTest, ALegacyQuillfenFileGetsTheTableWhateverItsCountIfNotOneTo250) {
+  StartIn(Mode::kQuillfen);
+  const std::string exercises = PackPairs(std::string(109, '1'), Mode::kQuillfen).str();
+  const struct {
+    const char* count_line;
+    bool installed;
+  } cases[] = {
+      {"Number of sets=300\r\n", true},  // an old version's count past the table
+      {"Number of sets=251\r\n", true},
+      {"Number of sets=0\r\n", true},
+      {"Number of sets=-4\r\n", true},
+      {"Number of sets=many\r\n", true},
+      {"", true},
+      {"Number of sets=250\r\n", false},
+      {"Number of sets=1\r\n", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.count_line);
+    const std::string file = "[Misc]\r\n" + std::string(c.count_line) + "Exercises=" + exercises +
+                             "\r\n[Names]\r\nAnn=" + PackPairs("3", Mode::kQuillfen).str() + "\r\n";
+    WriteHome("class.qfo", file);
+    Command(kDataFileRadio);
+    if (c.installed) {
+      EXPECT_EQ(DataValue("C:\\class.qfo", "Misc", "Number of sets"), "109");
+      EXPECT_EQ(Label(kExercisesCaption), "109 exercises totally");
+    } else {
+      EXPECT_EQ(ReadHome("class.qfo"), file);
+      EXPECT_EQ(Label(kExercisesCaption), "0 exercises totally");
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tw

@@ -87,6 +87,22 @@ TEST_F(RecordQuillfenTest, AFullDataFileLeavesTheNewExerciseOutAndSaysSo) {
   EXPECT_EQ(Levels("Smith Ann").substr(0, 3), "004");
 }
 
+TEST_F(RecordQuillfenTest, ALegacyDataFileCountedPastTheTableRecordsIntoTheDefaultTable) {
+  WriteHome("CLASS.qfo", "[Misc]\r\nNumber of sets=300\r\nExercises=" +
+                             PackPairs(std::string(109, '0'), Mode::kQuillfen).str() + "\r\n");
+  WriteScoreQf({{"Smith Ann", "AET", '4'}, {"Smith Ann", "BC", '2'}});
+  EXPECT_EQ(Record(), std::vector<std::string>{kRecorded});
+  EXPECT_EQ(DataValue(kData, "Sets", "AET"), "2");
+  EXPECT_EQ(DataValue(kData, "Sets", "BC"), "110");
+  EXPECT_EQ(DataValue(kData, "Misc", "Number of sets"), "110");
+  const std::string ann = Levels("Smith Ann");
+  ASSERT_GE(ann.size(), 110u);
+  EXPECT_EQ(ann.substr(0, 2), "04");
+  EXPECT_EQ(ann[109], '2');
+  EXPECT_EQ(UnpackPairs(DataValue(kData, "Misc", "Exercises"), Mode::kQuillfen).str().substr(0, 3),
+            "010");
+}
+
 TEST_F(RecordQuillfenTest, ADamagedSetNumberNeverTakesAnotherExercisesPlace) {
   WriteHome("CLASS.qfo", "[Misc]\r\nNumber of sets=2\r\n[Sets]\r\nAEM=x\r\nAET=2\r\n");
   WriteScoreQf({{"Smith Ann", "AEM", '7'}, {"Smith Ann", "AET", '4'}});
