@@ -8,11 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "database/key_check.h"
+#include "database/view_state.h"
+#include "platform/dos_fs.h"
 #include "platform/ini_file.h"
 #include "platform/ini_test_hooks.h"
+#include "recording/convert_score_file.h"
 #include "recording/quillfen_line.h"
 #include "recording/quillfen_name_file.h"
 #include "recording/vorendale_line.h"
+#include "shell/profile.h"
+#include "shell/program_state.h"
 #include "support/temp_dir.h"
 
 namespace tw {
@@ -65,6 +71,35 @@ TEST_F(TutorToolTest, VorendaleLinesPassTheProgramsCheckUnlessFaked) {
   EXPECT_TRUE(VorendaleLineCheck(lines[2]));
   EXPECT_EQ(lines[0].substr(9), std::string(1, char(85 + 33)) + "Ann\tSmith\tLesson 1");
   EXPECT_EQ(lines[1][9], char(70 + 33));
+}
+
+// What --help promises of a faked Vorendale line: folded with the rest, and found out only when
+// the student file is read under a name holding ".INI".
+TEST_F(TutorToolTest, AFakedVorendaleLineFailsTheKeyCheckOnlyUnderAnIniName) {
+  ASSERT_EQ(Run({"vd", "--fake", Dir("DISK"), "Ann", "Smith", "Verbs", "95"}), 0);
+  ASSERT_EQ(Run({"vd", Dir("DISK"), "Ann", "Smith", "Nouns", "60"}), 0);
+  dos::SetHome(dir_.path());
+  ResetState();
+  ResetViewState();
+  State().mode = Mode::kVorendale;
+  State().view_source = ViewSource::kStudentDisk;
+  State().student_disk = "C:\\DISK";
+  EXPECT_EQ(ConvertScoreFile(), "");
+  ini::DropCacheForTests();
+  std::filesystem::copy_file(Dir("DISK/vd.vd"), Dir("DISK/VD.INI"));
+  const struct {
+    const char* file;
+    const char* flags;
+  } cases[] = {{"C:\\DISK\\vd.vd", "11"}, {"C:\\DISK\\VD.INI", "01"}};
+  for (const auto& c : cases) {
+    Views().viewed_file = c.file;
+    Views().current_student = "Smith, Ann";
+    KeyCheck();
+    EXPECT_EQ(Views().current_scores.str(), std::string({char(95 + 50), char(60 + 50)})) << c.file;
+    EXPECT_EQ(Views().check_flags, c.flags) << c.file;
+  }
+  ResetViewState();
+  ResetState();
 }
 
 TEST_F(TutorToolTest, QuillfenLinesPassTheProgramsCheckUnlessFaked) {

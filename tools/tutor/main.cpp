@@ -13,6 +13,7 @@
 #include "platform/ini_file.h"
 #include "recording/quillfen_line.h"
 #include "recording/vorendale_line.h"
+#include "shell/text_ops.h"
 #include "tutor_files.h"
 
 namespace {
@@ -40,8 +41,14 @@ constexpr const char* kUsage =
     "  --help\n"
     "      Shows this text.\n"
     "\n"
-    "--fake writes the line with check characters that fail, as a line edited by hand would:\n"
-    "the program records a faked Vorendale score as -99 and refuses a faked Quillfen line.\n";
+    "--fake writes the line with check characters that fail, as a line edited by hand would.\n"
+    "  Quillfen: the program never uses such a line; it warns \"This score is faked: \" and\n"
+    "  quotes the line.\n"
+    "  Vorendale: the program folds the line into DIR/vd.vd as any other, with its score and a\n"
+    "  check character that fails. Check characters are compared only in a student file whose\n"
+    "  name holds \".INI\": the vd.vd of a disk folder shows and records the score as written;\n"
+    "  a copy of that vd.vd named VD.INI, named in the student-disk box, shows the score as\n"
+    "  faked (-99), and Record stores it so.\n";
 
 int Fail(const std::string& message) {
   std::fprintf(stderr, "tallwick-tutor: %s\n", message.c_str());
@@ -67,16 +74,6 @@ bool TakeFake(std::vector<std::string>& args) {
   return fake;
 }
 
-bool WholeNumber(const std::string& text, int lo, int hi, int& value) {
-  if (text.empty() || text.size() > 3) return false;
-  value = 0;
-  for (const char c : text) {
-    if (c < '0' || c > '9') return false;
-    value = value * 10 + (c - '0');
-  }
-  return value >= lo && value <= hi;
-}
-
 bool MakeFolder(const std::string& dir, std::string& error) {
   std::error_code code;
   std::filesystem::create_directories(dir, code);
@@ -95,8 +92,8 @@ int Vorendale(std::vector<std::string> args) {
   const bool fake = TakeFake(args);
   if (args.size() != 5) return Fail("vd takes DIR FIRST LAST EXERCISE PERCENT");
   const std::string &dir = args[0], &first = args[1], &last = args[2], &exercise = args[3];
-  int percent = 0;
-  if (!WholeNumber(args[4], 0, 100, percent)) return Fail("PERCENT must be 0 to 100");
+  const int percent = tw::WholeNumberIn(args[4], 0, 100, -1);
+  if (percent < 0) return Fail("PERCENT must be 0 to 100");
   if (!tw::tutor::FitsInLine(first + last + exercise)) {
     return Fail("names must not hold a line end or Ctrl-Z");
   }
