@@ -5,8 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
-#include <cstdlib>
 #include <ctime>
 
 #include "platform/ini_test_hooks.h"
@@ -102,18 +100,6 @@ std::string FolderOf(const std::string& path) {
   return path.substr(0, slash);
 }
 
-// The file a write replaces: a symbolic link is followed, so the link itself stays.
-bool WriteTarget(const std::string& path, std::string& target) {
-  struct stat st{};
-  target = path;
-  if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
-  char* real = realpath(path.c_str(), nullptr);
-  if (real == nullptr) return false;
-  target = real;
-  std::free(real);
-  return true;
-}
-
 int CreateTempBeside(const std::string& folder, std::string& temp_path) {
   static unsigned long counter = 0;
   if (InjectedFault(WriteStep::kCreate)) return -1;
@@ -172,14 +158,12 @@ FileState LoadFile(const std::string& path, std::string& bytes, FileIdentity& id
 }
 
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, FileIdentity& identity) {
-  std::string target;
-  if (path.empty() || static_cast<std::int64_t>(bytes.size()) > kMaxIniFileBytes ||
-      !WriteTarget(path, target)) {
-    return false;
-  }
-  const std::string folder = FolderOf(target);
+  if (path.empty() || static_cast<std::int64_t>(bytes.size()) > kMaxIniFileBytes) return false;
+  const std::string folder = FolderOf(path);
+  // The rename replaces whatever entry path names, and a symbolic link is such an entry: it gives
+  // way to a regular file, and what it pointed to (perhaps outside the disk) is never written.
   struct stat old{};
-  const bool replacing = stat(target.c_str(), &old) == 0;
+  const bool replacing = lstat(path.c_str(), &old) == 0 && !S_ISLNK(old.st_mode);
   // A file without write permission is read-only, as DOS has it, even for root.
   if (replacing && (!S_ISREG(old.st_mode) || (old.st_mode & S_IWUSR) == 0)) return false;
 
@@ -191,7 +175,7 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, FileId
   bool ok = WriteAll(fd, bytes) && !InjectedFault(WriteStep::kFlush) && fsync(fd) == 0 &&
             fstat(fd, &written) == 0;
   ok = close(fd) == 0 && ok && !InjectedFault(WriteStep::kClose);
-  ok = ok && !InjectedFault(WriteStep::kRename) && rename(temp_path.c_str(), target.c_str()) == 0;
+  ok = ok && !InjectedFault(WriteStep::kRename) && rename(temp_path.c_str(), path.c_str()) == 0;
   if (!ok) {
     const int error = errno;
     unlink(temp_path.c_str());

@@ -35,7 +35,7 @@ FileState StatFile(const std::string& path, FileIdentity& identity);
 FileState LoadFile(const std::string& path, std::string& bytes, FileIdentity& identity);
 // Replaces the file at path by bytes: a new file in the same folder, flushed, then renamed over
 // the old one. On failure the old file is untouched and the new one removed. identity receives
-// the new file's identity.
+// the new file's identity. A symbolic link at path is replaced, never written through.
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, FileIdentity& identity);
 
 }  // namespace tw::ini

@@ -7,11 +7,13 @@
 // first matching key win. Lines the program did not write are kept as they are.
 //
 // Writes are atomic: the whole file goes to a temporary file in the same folder, is flushed and is
-// renamed over the old one, so a failed or interrupted write leaves the old file whole. Inside a Batch
-// on a file, reads see the batch's writes and the file is written once when the batch ends. A parsed
-// file is cached and revalidated against the file's identity (inode, size, modification time) at each
-// read outside a batch, so another program's change is seen by the next read. That look costs a
-// system call, so an operation that reads a file many times holds a Batch on it.
+// renamed over the old one, so a failed or interrupted write leaves the old file whole. A symbolic
+// link in a file's place is read through, but a write replaces the link itself by a file, so what
+// it points to (perhaps outside the disk) is never written. Inside a Batch on a file, reads see the
+// batch's writes and the file is written once when the batch ends. A parsed file is cached and
+// revalidated against the file's identity (inode, size, modification time) at each read outside a
+// batch, so another program's change is seen by the next read. That look costs a system call, so
+// an operation that reads a file many times holds a Batch on it.
 //
 // Names and values are taken as C strings: each ends at its first NUL. A value read from a file
 // ends there too. Files that are not regular files, or larger than 256 MiB, read as empty and are

@@ -293,17 +293,59 @@ TEST_F(IniFileTest, ABatchOnAMissingFileCreatesItAtTheEndOnlyIfItWrote) {
   EXPECT_EQ(Bytes(), "[A]\r\nk=1\r\n");
 }
 
-TEST_F(IniFileTest, AWriteKeepsPermissionsAndSymbolicLinks) {
-  const std::string real = dir_.Write("real.ini", "[A]\r\nk=1\r\n");
-  chmod(real.c_str(), 0640);
-  ASSERT_EQ(symlink(real.c_str(), file_.c_str()), 0);
+TEST_F(IniFileTest, AWriteKeepsPermissionsAndReplacesSymbolicLinks) {
+  dir_.Write("data.ini", "[A]\r\nk=1\r\n");
+  chmod(file_.c_str(), 0640);
   EXPECT_EQ(WriteValue(file_, "A", "k", "2"), WriteStatus::kWritten);
   struct stat st{};
   ASSERT_EQ(lstat(file_.c_str(), &st), 0);
-  EXPECT_TRUE(S_ISLNK(st.st_mode));
-  ASSERT_EQ(stat(real.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0640u);
-  EXPECT_EQ(dir_.Read("real.ini"), "[A]\r\nk=2\r\n");
+
+  // A link is read through, but the write puts a file of its own in the link's place.
+  const std::string real = dir_.Write("real.ini", "[A]\r\nk=1\r\n");
+  const std::string link = dir_.File("link.ini");
+  ASSERT_EQ(symlink("real.ini", link.c_str()), 0);
+  EXPECT_EQ(ReadValue(link, "A", "k"), "1");
+  EXPECT_EQ(WriteValue(link, "A", "k", "2"), WriteStatus::kWritten);
+  ASSERT_EQ(lstat(link.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISREG(st.st_mode));
+  EXPECT_EQ(dir_.Read("link.ini"), "[A]\r\nk=2\r\n");
+  EXPECT_EQ(dir_.Read("real.ini"), "[A]\r\nk=1\r\n");
+}
+
+// A hostile disk whose data file is a link to a file elsewhere on the computer: a write changes
+// the disk, never the file elsewhere, nor creates one there.
+TEST_F(IniFileTest, AWriteNeverReachesThroughALinkOutsideItsFolder) {
+  testing::TempDir outside;
+  const std::string victim = outside.Write("victim.txt", "not an ini file\n");
+  chmod(victim.c_str(), 0600);
+  struct stat before{};
+  ASSERT_EQ(stat(victim.c_str(), &before), 0);
+  const struct {
+    const char* what;
+    std::string target;
+  } cases[] = {
+      {"existing file", victim},
+      {"missing file", outside.File("created.ini")},
+      {"relative way out", "../" + outside.path().substr(outside.path().rfind('/') + 1) +
+                               "/victim.txt"},
+  };
+  for (const auto& c : cases) {
+    std::remove(file_.c_str());
+    ASSERT_EQ(symlink(c.target.c_str(), file_.c_str()), 0) << c.what;
+    DropCacheForTests();
+    EXPECT_EQ(WriteValue(file_, "Names", "Ann", "!!Z"), WriteStatus::kWritten) << c.what;
+    struct stat st{};
+    ASSERT_EQ(lstat(file_.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode)) << c.what;
+    EXPECT_EQ(FreshRead("Names", "Ann"), "!!Z") << c.what;
+    EXPECT_EQ(outside.Read("victim.txt"), "not an ini file\n") << c.what;
+    struct stat after{};
+    ASSERT_EQ(stat(victim.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << c.what;
+    EXPECT_EQ(after.st_mode, before.st_mode) << c.what;
+    EXPECT_EQ(outside.Names(), std::vector<std::string>{"victim.txt"}) << c.what;
+  }
 }
 
 }  // namespace
