@@ -4,7 +4,7 @@
 #include "database/data_file.h"
 #include "database/default_set_table.h"
 #include "database/main_lists.h"
-#include "database/pair_packing.h"
+#include "database/score_merge.h"
 #include "database/set_numbers.h"
 #include "database/view_state.h"
 #include "database/viewed_file.h"
@@ -115,7 +115,7 @@ void RebuildLists() {
   Text done_flags;
   if (state.mode == Mode::kQuillfen) {
     const Text count_value = ProfileRead(viewed, "Misc", "Number of sets", "0", 100);
-    done_flags = UnpackPairs(ProfileRead(viewed, "Misc", "Exercises", "", 240), Mode::kQuillfen);
+    done_flags = ReadDoneFlags(viewed).digits;
     if (NeedsDefaultSetTable(done_flags, count_value)) InstallDefaultSetTable(viewed);
   }
   if (disk && views.selected_count > 0) CarrySelectionOver();

@@ -28,6 +28,11 @@ Text PackPairs(std::string_view digits, Mode mode) {
   return out;
 }
 
+bool UnpacksWhole(std::string_view stored, Mode mode) {
+  if (mode == Mode::kVorendale || IsUnpackedLegacy(stored)) return stored.size() <= kTextMax;
+  return stored.size() * 2 <= kTextMax;
+}
+
 Text UnpackPairs(std::string_view stored, Mode mode) {
   if (mode == Mode::kVorendale || IsUnpackedLegacy(stored)) return Text(stored);
   Text out;

@@ -18,6 +18,11 @@ Text PackPairs(std::string_view digits, Mode mode);
 // back unchanged. A character outside the packed range (codes 48 to 147) gives "00".
 Text UnpackPairs(std::string_view stored, Mode mode);
 
+// Whether stored unpacks whole. A value of more than 127 packed characters (more than any set
+// number needs; only a damaged or foreign file holds one) unpacks to more digits than a text
+// holds and comes back cut: such a value is never written back, which would shorten it.
+bool UnpacksWhole(std::string_view stored, Mode mode);
+
 // The same in the current mode.
 inline Text PackPairs(std::string_view digits) { return PackPairs(digits, State().mode); }
 inline Text UnpackPairs(std::string_view stored) { return UnpackPairs(stored, State().mode); }

@@ -18,16 +18,24 @@ bool MergeScoreChar(Text& scores, std::size_t n, char c, char filler) {
 
 bool MergeScore(std::string_view dos_path, std::string_view student, std::size_t n, char c,
                 Mode mode) {
-  Text scores = UnpackPairs(ProfileRead(dos_path, "Names", student, "", kSetStringSize), mode);
+  const Text stored = ProfileRead(dos_path, "Names", student, "", kSetStringSize);
+  if (!UnpacksWhole(stored, mode)) return false;
+  Text scores = UnpackPairs(stored, mode);
   if (!MergeScoreChar(scores, n, c, EmptyScoreChar(mode))) return false;
   ProfileWrite(dos_path, "Names", student, PackPairs(scores, mode));
   return true;
 }
 
-bool UpdateDoneFlags(std::string_view dos_path, Text& done_flags, std::size_t k) {
-  if (k < 1 || k > done_flags.size() || done_flags.At(k) == '1') return false;
-  done_flags.SetAt(k, '1');
-  ProfileWrite(dos_path, "Misc", "Exercises", PackPairs(done_flags, Mode::kQuillfen));
+DoneFlags ReadDoneFlags(std::string_view dos_path) {
+  const Text stored = ProfileRead(dos_path, "Misc", "Exercises", "", 240);
+  return DoneFlags{UnpackPairs(stored, Mode::kQuillfen), UnpacksWhole(stored, Mode::kQuillfen)};
+}
+
+bool UpdateDoneFlags(std::string_view dos_path, DoneFlags& done_flags, std::size_t k) {
+  Text& digits = done_flags.digits;
+  if (!done_flags.writable || k < 1 || k > digits.size() || digits.At(k) == '1') return false;
+  digits.SetAt(k, '1');
+  ProfileWrite(dos_path, "Misc", "Exercises", PackPairs(digits, Mode::kQuillfen));
   return true;
 }
 

@@ -18,13 +18,22 @@ bool MergeScoreChar(Text& scores, std::size_t n, char c, char filler);
 
 // Merges c at set number n into the score string of student in "Names" of the file at dos_path
 // (unpacked and packed again in Quillfen mode); the string is written back only when c raised it.
+// A stored string that does not unpack whole (UnpacksWhole) is left alone: false.
 bool MergeScore(std::string_view dos_path, std::string_view student, std::size_t n, char c,
                 Mode mode);
 
-// Marks the exercise of code index k as done in the done-flags string (unpacked "Misc"
-// "Exercises"), when the string reaches position k and holds no "1" there; the string is then
-// packed and written back to the file at dos_path. The string is never lengthened. True when it
-// changed.
-bool UpdateDoneFlags(std::string_view dos_path, Text& done_flags, std::size_t k);
+// The done-flags string of a Quillfen file: "Misc" "Exercises" unpacked, and whether it may be
+// written back (it unpacked whole).
+struct DoneFlags {
+  Text digits;
+  bool writable = true;
+};
+DoneFlags ReadDoneFlags(std::string_view dos_path);
+
+// Marks the exercise of code index k as done in the done-flags string, when the string reaches
+// position k and holds no "1" there; the string is then packed and written back to the file at
+// dos_path. The string is never lengthened, and one that is not writable is never changed. True
+// when it changed.
+bool UpdateDoneFlags(std::string_view dos_path, DoneFlags& done_flags, std::size_t k);
 
 }  // namespace tw

@@ -58,17 +58,18 @@ Text DisplayNameOf(const Text& key) {
 // What a recording run keeps while it walks the lines.
 struct RecordingRun {
   Text data_file;
-  Text done_flags;  // unpacked "Misc" "Exercises"
+  DoneFlags done_flags;
   int count = 0;    // set numbers handed out so far
   Text limit_message;  // the first exercise left out for want of a set number
 };
 
 void StartRecordingRun(RecordingRun& run) {
   run.data_file = FixedDataFilePath();
-  run.done_flags = UnpackPairs(ProfileRead(run.data_file, "Misc", "Exercises", "", 240),
-                               Mode::kQuillfen);
+  run.done_flags = ReadDoneFlags(run.data_file);
   const Text count_value = ProfileRead(run.data_file, "Misc", "Number of sets", "0", 100);
-  if (NeedsDefaultSetTable(run.done_flags, count_value)) InstallDefaultSetTable(run.data_file);
+  if (NeedsDefaultSetTable(run.done_flags.digits, count_value)) {
+    InstallDefaultSetTable(run.data_file);
+  }
   run.count = ReadSetCount(run.data_file);
 }
 

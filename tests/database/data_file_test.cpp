@@ -199,16 +199,53 @@ TEST_F(DataFileTest, MergingAQuillfenLevelPacksAndWritesOnlyWhenRaised) {
 
 TEST_F(DataFileTest, DoneFlagsTurnOnWithinTheirLengthOnly) {
   const std::string path = "C:\\CLASS.qfo";
-  Text done = "0000";
+  DoneFlags done{"0000"};
   EXPECT_TRUE(UpdateDoneFlags(path, done, 3));
-  EXPECT_EQ(done, "0010");
+  EXPECT_EQ(done.digits, "0010");
   EXPECT_EQ(ProfileRead(path, "Misc", "Exercises", "", 240), PackPairs("0010", Mode::kQuillfen));
   const std::string once = Bytes("CLASS.qfo");
   EXPECT_FALSE(UpdateDoneFlags(path, done, 3));  // already "1"
   EXPECT_FALSE(UpdateDoneFlags(path, done, 5));  // beyond the end: never lengthened
   EXPECT_FALSE(UpdateDoneFlags(path, done, 0));
-  EXPECT_EQ(done, "0010");
+  EXPECT_EQ(done.digits, "0010");
   EXPECT_EQ(Bytes("CLASS.qfo"), once);
+}
+
+// A stored value of more than 127 characters unpacks to more digits than a text holds; written
+// back, it would come out shorter than it was.
+TEST_F(DataFileTest, AValueThatUnpacksCutIsNeverWrittenBack) {
+  const std::string path = "C:\\CLASS.qfo";
+  const struct {
+    std::size_t stored_size;
+    bool whole;
+  } cases[] = {{127, true}, {128, false}, {239, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored_size);
+    const std::string stored(c.stored_size, '0');  // every pair "00"
+    const std::string file =
+        "[Misc]\r\nExercises=" + stored + "\r\n[Names]\r\nSmith Ann=" + stored + "\r\n";
+    Put("CLASS.qfo", file);
+    ini::DropCacheForTests();
+    EXPECT_EQ(UnpacksWhole(stored, Mode::kQuillfen), c.whole);
+    DoneFlags done = ReadDoneFlags(path);
+    EXPECT_EQ(done.digits.size(), std::min<std::size_t>(2 * c.stored_size, kTextMax));
+    EXPECT_EQ(done.writable, c.whole);
+    EXPECT_EQ(UpdateDoneFlags(path, done, 3), c.whole);
+    EXPECT_EQ(MergeScore(path, "Smith Ann", 3, '4', Mode::kQuillfen), c.whole);
+    if (c.whole) {
+      // Changed at the second character, and as long as before.
+      std::string marked = stored, merged = stored;
+      marked[1] = PackPairs("10", Mode::kQuillfen).At(1);
+      merged[1] = PackPairs("40", Mode::kQuillfen).At(1);
+      EXPECT_EQ(ProfileRead(path, "Misc", "Exercises", "", 240), marked);
+      EXPECT_EQ(ProfileRead(path, "Names", "Smith Ann", "", 253), merged);
+    } else {
+      EXPECT_EQ(Bytes("CLASS.qfo"), file);
+    }
+  }
+  // The older unpacked form of 109 digits, and every Vorendale string, is whole.
+  EXPECT_TRUE(UnpacksWhole(std::string(109, '1'), Mode::kQuillfen));
+  EXPECT_TRUE(UnpacksWhole(std::string(252, '!'), Mode::kVorendale));
 }
 
 TEST_F(DataFileTest, TheSelectionIsCarriedOverByExerciseName) {
