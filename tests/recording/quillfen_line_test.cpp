@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "database/code_table.h"
 #include "recording/quillfen_levels.h"
@@ -70,30 +69,6 @@ TEST(QuillfenLineTest, TakesNameCodeAndLevelApart) {
 TEST(QuillfenLineTest, OnlyCapitalCodesAreExercises) {
   EXPECT_EQ(CodeIndex(ParseQuillfenLine(MakeQuillfenLine("Smith Ann", "AEM", '3', false)).code), 1);
   EXPECT_EQ(CodeIndex(ParseQuillfenLine(MakeQuillfenLine("Smith Ann", "aem", '3', false)).code), 0);
-}
-
-// As far as the lines go: each line names its own student, so alternating lines keep apart.
-TEST(QuillfenLineTest, AlternatingStudentsKeepTheirOwnLevels) {
-  const std::vector<std::string> lines = {
-      MakeQuillfenLine("Smith Ann", "AEM", '3', false),
-      MakeQuillfenLine("Lee Bo", "AEM", '7', false),
-      MakeQuillfenLine("smith ann", "AEM", '5', false),
-      MakeQuillfenLine("Lee Bo", "C", '2', false),
-      MakeQuillfenLine("Smith Ann", "C", '4', false),
-  };
-  Text ann = EmptyLevelString();
-  Text bo = EmptyLevelString();
-  for (const std::string& line : lines) {
-    ASSERT_TRUE(IsQuillfenScoreLine(line) && QuillfenLineCheck(line));
-    const QuillfenScore score = ParseQuillfenLine(line);
-    Text& levels = score.student == "Smith Ann" ? ann : bo;
-    ASSERT_TRUE(score.student == "Smith Ann" || score.student == "Lee Bo") << score.student.str();
-    RaiseLevel(levels, CodeIndex(score.code), score.level);
-  }
-  EXPECT_EQ(ann.At(1), '5');
-  EXPECT_EQ(ann.At(11), '4');
-  EXPECT_EQ(bo.At(1), '7');
-  EXPECT_EQ(bo.At(11), '2');
 }
 
 TEST(QuillfenLevelsTest, KeepTheHighestLevelPerCode) {

@@ -56,6 +56,17 @@ TEST_F(RecordQuillfenTest, ANewCodeAfterTheDefaultTableGetsSet110AndLevelsOnlyRi
   EXPECT_EQ(Label(kExercisesCaption), "3 exercises");
 }
 
+TEST_F(RecordQuillfenTest, AlternatingStudentsKeepTheirOwnLevels) {
+  // Each change of student starts a fresh level string: Ann's 3 after Bo's line is compared with
+  // her stored 5, not with Bo's 2.
+  WriteScoreQf({{"Smith Ann", "AEM", '5'}, {"Lee Bo", "AEM", '2'}, {"smith ann", "AEM", '3'}});
+  EXPECT_EQ(Record(), std::vector<std::string>{kRecorded});
+  EXPECT_EQ(ProfileListKeys(kData, "Names"), (std::vector<Text>{"Smith Ann", "Lee Bo"}));
+  EXPECT_EQ(Levels("Smith Ann"), "50");
+  EXPECT_EQ(Levels("Lee Bo"), "20");
+  EXPECT_EQ(ProfileListKeys(kData, "Sets"), std::vector<Text>{"AEM"});
+}
+
 TEST_F(RecordQuillfenTest, AFakedLineIsReportedAndNotRecorded) {
   WriteScoreQf({{"Smith Ann", "AEM", '9', true}, {"Smith Ann", "AET", '2'}});
   const std::string faked = MakeQuillfenLine("Smith Ann", "AEM", '9', true);
