@@ -5,10 +5,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <utility>
 
 #include "platform/dos_internal.h"
+#include "platform/dos_test_hooks.h"
 
 namespace tw::dos {
 
@@ -77,7 +79,11 @@ namespace {
 
 bool IsReadOnly(const struct stat& st) { return (st.st_mode & S_IWUSR) == 0; }
 
+std::int64_t g_reads_left = -1;  // bytes until reads fail; negative: they never do
+
 }  // namespace
+
+void FailReadsAfterForTests(std::int64_t bytes) { g_reads_left = bytes; }
 
 File::~File() { Close(); }
 
@@ -124,9 +130,19 @@ int File::Create(std::string_view dos_path) {
 
 long File::Read(void* buffer, std::size_t count) {
   if (fd_ < 0) return -1;
+  if (g_reads_left >= 0) {
+    if (g_reads_left == 0) {
+      errno = EIO;
+      return -1;
+    }
+    count = std::min(count, static_cast<std::size_t>(g_reads_left));
+  }
   for (;;) {
     const ssize_t n = read(fd_, buffer, count);
-    if (n >= 0) return static_cast<long>(n);
+    if (n >= 0) {
+      if (g_reads_left >= 0) g_reads_left -= n;
+      return static_cast<long>(n);
+    }
     if (errno != EINTR) return -1;
   }
 }

@@ -3,6 +3,7 @@
 
 #include "dos_test_fixture.h"
 #include "platform/dos_fs.h"
+#include "platform/dos_test_hooks.h"
 
 namespace tw::dos {
 namespace {
@@ -13,15 +14,22 @@ using Lines = std::vector<std::string>;
 
 class TextFileReaderTest : public DosFsTest {
  protected:
-  Lines ReadLines(const std::string& bytes) {
+  void TearDown() override {
+    FailReadsAfterForTests(-1);
+    DosFsTest::TearDown();
+  }
+  // The lines of a file of bytes; with failing_after, reading fails after that many bytes.
+  Lines ReadLines(const std::string& bytes, std::int64_t failing_after = -1) {
     WriteHost("home/score.vd", bytes);
     TextFileReader reader;
     EXPECT_EQ(reader.Open("C:\\SCORE.VD"), kOk);
+    FailReadsAfterForTests(failing_after);
     Lines lines;
     Text line;
     while (reader.ReadLine(line)) lines.push_back(line.str());
     EXPECT_TRUE(line.empty());
-    EXPECT_FALSE(reader.ReadLine(line));  // the end stays the end
+    FailReadsAfterForTests(-1);
+    EXPECT_FALSE(reader.ReadLine(line));  // the end stays the end, even once reads work again
     return lines;
   }
 };
@@ -66,6 +74,27 @@ TEST_F(TextFileReaderTest, SplitsLinesAtCrAndStopsAtCtrlZ) {
 TEST_F(TextFileReaderTest, ATenMegabyteLineIsCutAndTheNextLineStillRead) {
   const std::string bytes = std::string(10 << 20, 'y') + "\r\nend\r\n";
   EXPECT_EQ(ReadLines(bytes), Lines({std::string(255, 'y'), "end"}));
+}
+
+// A damaged disk: what was read before the error counts, as if the file ended there.
+TEST_F(TextFileReaderTest, AReadErrorEndsTheFile) {
+  const std::string three = "one\r\ntwo\r\nthree\r\n";
+  const std::string long_line = "first\r\n" + std::string(kChunk, 'a') + "\r\nnext\r\n";
+  const struct {
+    const char* name;
+    const std::string& bytes;
+    std::int64_t failing_after;
+    Lines lines;
+  } cases[] = {
+      {"at once", three, 0, {}},
+      {"after a line", three, 5, {"one"}},
+      {"between CR and LF", three, 4, {"one"}},
+      {"within a line", three, 7, {"one", "tw"}},
+      {"within the second chunk", long_line, kChunk + 3, {"first", std::string(255, 'a')}},
+      {"after the last line", three, static_cast<std::int64_t>(three.size()),
+       {"one", "two", "three"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ReadLines(c.bytes, c.failing_after), c.lines) << c.name;
 }
 
 TEST_F(TextFileReaderTest, OpenReportsDosErrorsAndReopenStartsAfresh) {
