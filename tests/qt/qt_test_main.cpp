@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -12,6 +13,13 @@ class QtEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Each test process keeps Qt's own settings (the file dialog's history among them) apart, so
+    // tests that run side by side cannot see each other's.
+    config_ = std::make_unique<QTemporaryDir>();
+    if (config_->isValid()) {
+      qputenv("XDG_CONFIG_HOME", config_->filePath("config").toLocal8Bit());
+      qputenv("XDG_CACHE_HOME", config_->filePath("cache").toLocal8Bit());
+    }
     static int argc = 1;
     static char name[] = "tallwick_qt_tests";
     static char* argv[] = {name, nullptr};
@@ -21,6 +29,7 @@ class QtEnvironment : public ::testing::Environment {
   void TearDown() override { app_.reset(); }
 
  private:
+  std::unique_ptr<QTemporaryDir> config_;
   std::unique_ptr<QApplication> app_;
 };
 
