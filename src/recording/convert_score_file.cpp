@@ -2,6 +2,7 @@
 
 #include "database/data_file.h"
 #include "database/key_check.h"
+#include "database/key_list_room.h"
 #include "database/score_merge.h"
 #include "database/set_numbers.h"
 #include "database/viewed_file.h"
@@ -47,7 +48,7 @@ bool SplitScoreLine(std::string_view line, VorendaleScore& score) {
 class LineFolder {
  public:
   LineFolder(const Text& vd_path, const Text& key)
-      : vd_(vd_path), key_(key), count_(ReadSetCount(vd_path)) {}
+      : vd_(vd_path), key_(key), count_(ReadSetCount(vd_path)), names_(vd_path, "Names") {}
 
   void FoldLine(std::string_view line) {
     if (line.empty()) return;
@@ -56,6 +57,7 @@ class LineFolder {
     if (!SplitScoreLine(line, score)) return;
     const Text student = NameCase(score.last + ", " + score.first);
     if (!StorableName(student) || !StorableName(score.exercise)) return;
+    if (!names_.Fits(student)) return LeaveOut(student);
 
     const int n = SetNumberFor(score.exercise);
     if (n == 0) return;
@@ -63,6 +65,7 @@ class LineFolder {
     Text scores = ProfileRead(vd_, "Names", student, "", kSetStringSize);
     if (!MergeScoreChar(scores, pos, static_cast<char>(score.percent + 50), '!')) return;
     ProfileWrite(vd_, "Names", student, scores);
+    names_.Add(student);
 
     Text verify = ProfileRead(vd_, "Verify", student, "", kSetStringSize);
     verify.PadTo(pos, '!');
@@ -71,23 +74,48 @@ class LineFolder {
     ProfileWrite(vd_, "Verify", student, verify);
   }
 
-  const Text& warning() const { return warning_; }
+  // The teacher's warning: the first exercise that found no set number, and the scores of
+  // students left out, in one text.
+  Text Warning() const {
+    Text text = set_warning_;
+    if (left_out_ == 0) return text;
+    if (!text.empty()) text += "\n\r\n\r";
+    text += "I didn't record ";
+    text += left_out_ == 1 ? Text("a score") : IntToText(left_out_) + " scores";
+    text += " of " + first_left_out_;
+    if (others_left_out_) text += " and other students";
+    return text + " -- a score file has no room for more student names.";
+  }
 
  private:
+  // A student whose name would no longer be listed: the line is passed over, so the names of a
+  // hostile disk cannot grow the file without end.
+  void LeaveOut(const Text& student) {
+    if (left_out_++ == 0) {
+      first_left_out_ = student;
+    } else if (student != first_left_out_) {
+      others_left_out_ = true;
+    }
+  }
+
   // The exercise's set number, a new one when it has none (or one no reader accepts); 0 when the
   // file is full.
   int SetNumberFor(const Text& exercise) {
     const int n = SetNumberOf(ProfileRead(vd_, "Sets", exercise, "", 200));
     if (n != 0) return n;
     const int added = AddSet(vd_, exercise, count_, true, 0);
-    if (added == 0 && warning_.empty()) warning_ = SetLimitMessage(exercise);
+    if (added == 0 && set_warning_.empty()) set_warning_ = SetLimitMessage(exercise);
     return added;
   }
 
   const Text& vd_;
   const Text& key_;
   int count_;
-  Text warning_;
+  KeyListRoom names_;
+  Text set_warning_;
+  std::int64_t left_out_ = 0;  // lines
+  Text first_left_out_;
+  bool others_left_out_ = false;
 };
 
 // A path with "." names a score file and a short bare name stands for the data file: neither
@@ -117,7 +145,7 @@ Text ConvertScoreFile() {
   while (reader.ReadLine(line)) folder.FoldLine(line);
   reader.Close();
   batch.Finish();
-  return folder.warning();
+  return folder.Warning();
 }
 
 }  // namespace tw

@@ -10,7 +10,9 @@
 #include "database/key_check.h"
 #include "database/score_file_fixture.h"
 #include "database/set_numbers.h"
+#include "platform/ini_file.h"
 #include "recording/integrity_key.h"
+#include "recording/peak_memory.h"
 #include "recording/vorendale_line.h"
 #include "shell/profile.h"
 
@@ -283,6 +285,73 @@ TEST_F(ConvertScoreFileTest, HostileDisksEndInAWellFormedFile) {
     }
   }
   EXPECT_EQ(ProfileListKeys(kVd, "Sets").size(), static_cast<std::size_t>(kMaxSetNumber));
+}
+
+// A disk of endless distinct students: each new name would cost the file a line in "Names" and
+// one in "Verify" for good, and past the key-list buffer it could not even be listed.
+TEST_F(ConvertScoreFileTest, NewStudentsPastTheRoomOfTheNamesListAreLeftOutAndSaid) {
+  constexpr int kNoise = 100000;
+  std::string score_vd = Line("Ann", "Smith", "Verbs", 70);
+  for (int i = 0; i < kNoise; ++i) score_vd += Line("Kid" + std::to_string(i), "Noise", "Verbs", 50);
+  score_vd += Line("Ann", "Smith", "Nouns", 90);  // a known student after the flood
+  const Text warning = Convert(score_vd);
+
+  // Every name written is listed whole, and the list is full up to the next name.
+  const std::vector<Text> listed = ProfileListKeys(kVd, "Names");
+  const std::string host = home_.File("DISK/vd.vd");
+  ASSERT_EQ(ini::ListKeys(host, "Names").size(), listed.size());
+  EXPECT_EQ(ini::ListKeys(host, "Verify").size(), listed.size());
+  std::size_t used = 0;
+  for (const Text& key : listed) used += key.size() + 1;
+  const std::size_t admitted = listed.size() - 1;
+  const std::string first_left_out = "Noise, Kid" + std::to_string(admitted);
+  EXPECT_GT(used + first_left_out.size() + 1, kKeyListBufferSize - 2);
+  EXPECT_EQ(listed.front(), "Smith, Ann");
+  EXPECT_EQ(listed.back(), "Noise, Kid" + std::to_string(admitted - 1));
+
+  // The genuine lines are all there, the one after the flood included.
+  EXPECT_EQ(Read("Names", "Smith, Ann"), std::string({char(120), char(140)}));
+  EXPECT_EQ(Read("Verify", "Smith, Ann").size(), 2u);
+  EXPECT_EQ(warning, "I didn't record " + std::to_string(kNoise - admitted) + " scores of " +
+                         first_left_out +
+                         " and other students -- a score file has no room for more student names.");
+
+  // Folding again adds nobody and says the same.
+  const std::string once = VdBytes();
+  ini::DropCacheForTests();
+  EXPECT_EQ(ConvertScoreFile(), warning);
+  EXPECT_EQ(VdBytes(), once);
+}
+
+TEST_F(ConvertScoreFileTest, LeftOutLinesOfOneStudentAreCountedAndNamed) {
+  // A file whose list of names is full already: its students still get their scores.
+  std::string names, verify;
+  for (std::size_t listed = 0; listed < kKeyListBufferSize;) {
+    const std::string key = "Old" + std::to_string(names.size()) + ", Kid";
+    names += key + "=x\r\n";
+    verify += key + "=!\r\n";
+    listed += key.size() + 1;
+  }
+  Put("DISK/vd.vd", "[Misc]\r\nSKey=abc\r\n[Names]\r\n" + names + "[Verify]\r\n" + verify);
+  EXPECT_EQ(Convert(Line("Bo", "Lee", "Verbs", 60) + Line("Kid", "Old0", "Verbs", 80) +
+                    Line("bo", "lee", "Nouns", 60)),
+            "I didn't record 2 scores of Lee, Bo -- a score file has no room for more student "
+            "names.");
+  EXPECT_EQ(Read("Names", "Old0, Kid"), "\x82");
+  EXPECT_EQ(Read("Names", "Lee, Bo"), "");
+  EXPECT_EQ(Convert(Line("Cy", "Ng", "Verbs", 60)),
+            "I didn't record a score of Ng, Cy -- a score file has no room for more student names.");
+}
+
+TEST_F(ConvertScoreFileTest, EndlessNewStudentsTakeBoundedMemory) {
+  if (testing::kSanitized) GTEST_SKIP() << "the sanitizer's bookkeeping hides the program's own use";
+  std::string score_vd;
+  for (int i = 0; i < 100000; ++i) score_vd += Line("Kid" + std::to_string(i), "Noise", "Verbs", 50);
+  Put("DISK/score.vd", score_vd);
+  const long growth = testing::PeakGrowthKiB([] { ConvertScoreFile(); });
+  if (growth < 0) GTEST_SKIP() << "peak memory cannot be measured here";
+  // About 1 MiB: a few thousand names; every one of the 100 000 would take some 17 MiB.
+  EXPECT_LT(growth, 8L << 10);
 }
 
 }  // namespace

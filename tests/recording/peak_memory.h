@@ -1,0 +1,62 @@
+// How much memory a piece of work takes at its peak, measured in a forked child so that the test
+// process's own heap does not blur it. Not meaningful under the address sanitizer, whose
+// bookkeeping hides the program's own use: tests skip there.
+#pragma once
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <functional>
+#include <string>
+
+namespace tw::testing {
+
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kSanitized = true;
+#else
+inline constexpr bool kSanitized = false;
+#endif
+
+inline long StatusFieldKiB(const char* field) {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind(field, 0) == 0) return std::stol(line.substr(std::string(field).size()));
+  }
+  return -1;
+}
+
+// How far the resident memory of a child process running work rose above its start, in KiB;
+// -1 when the system cannot tell.
+inline long PeakGrowthKiB(const std::function<void()>& work) {
+  int pipe_fds[2];
+  if (pipe(pipe_fds) != 0) return -1;
+  const pid_t child = fork();
+  if (child < 0) {
+    close(pipe_fds[0]);
+    close(pipe_fds[1]);
+    return -1;
+  }
+  if (child == 0) {
+    long growth = -1;
+    std::ofstream clear("/proc/self/clear_refs");
+    clear << "5" << std::flush;  // restarts the peak count from the current use
+    if (clear) {
+      const long start = StatusFieldKiB("VmRSS:");
+      work();
+      growth = StatusFieldKiB("VmHWM:") - start;
+    }
+    (void)!write(pipe_fds[1], &growth, sizeof growth);
+    _exit(0);
+  }
+  close(pipe_fds[1]);
+  long growth = -1;
+  if (read(pipe_fds[0], &growth, sizeof growth) != sizeof growth) growth = -1;
+  close(pipe_fds[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  return growth;
+}
+
+}  // namespace tw::testing
