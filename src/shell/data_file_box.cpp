@@ -56,7 +56,8 @@ void ListDataFiles() {
     Text name(found.name);
     while (CharPos('.', name) != 0) name.DropLast();
     LowerInPlace(name);
-    box->AddString(name);
+    // On a home that tells letter case apart, HIST.SCO and hist.sco both give "hist".
+    if (box->FindStringExact(-1, name) == win::LB_ERR) box->AddString(name);
   }
   LowerInPlace(s.data_file_name);
   if (box->FindStringExact(-1, s.data_file_name) == win::LB_ERR) box->AddString(s.data_file_name);

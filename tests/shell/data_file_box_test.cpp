@@ -142,6 +142,19 @@ TEST_F(DataFileBoxTest, AnExistingNameIsNotListedTwice) {
   EXPECT_EQ(Box(kDataFileBox).GetItemText(0), "class1");
 }
 
+TEST_F(DataFileBoxTest, FilesThatDifferOnlyInLetterCaseAreListedOnce) {
+  WriteHome("hist.sco", "");
+  WriteHome("HIST.SCO", "");
+  WriteHome("Hist.Sco", "");
+  WriteHome("class1.sco", "");
+  WriteSettings("Quillfen=0\r\nData file=CLASS1\r\n");
+  ASSERT_TRUE(Start());
+  const win::Control& box = Box(kDataFileBox);
+  std::vector<std::string> items;
+  for (int i = 0; i < box.Count(); ++i) items.push_back(box.GetItemText(i));
+  EXPECT_EQ(items, (std::vector<std::string>{"class1", "hist"}));
+}
+
 TEST_F(DataFileBoxTest, DroppingADataFileWorksOnThatFileInItsMode) {
   WriteSettings("Quillfen=0\r\n");
   ASSERT_TRUE(Start());
