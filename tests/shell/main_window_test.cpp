@@ -189,6 +189,34 @@ TEST_F(MainWindowProcTest, TheDirectoriesDialogWritesBothKeysHoweverItCloses) {
   EXPECT_EQ(ReadSetting("QF Update directory", "?"), "");
 }
 
+TEST_F(MainWindowProcTest, AnEmptiedDirectoryKeepsItsOptionsOffUntilTheDialogGivesOneAgain) {
+  WriteSettings("Quillfen=0\r\nUpdate directory=C:\\VD\r\nQF Update directory=C:\\QF\r\n");
+  ASSERT_TRUE(Start());
+  AnswerDirectories("", "C:\\QF");
+  Command(103);
+  EXPECT_EQ(State().vorendale_update_dir, "");
+  EXPECT_EQ(ReadSetting("Update directory", "?"), "");
+
+  // Switching an option on now asks again, and the dialog left as it is keeps it off.
+  desktop_.answers.push_back(win::IDOK);
+  AnswerDirectories("", "C:\\QF");
+  Command(104);
+  EXPECT_FALSE(State().update_on);
+  EXPECT_EQ(ReadSetting("Update ON", "?"), "0");
+  ASSERT_EQ(desktop_.boxes.size(), 1u);
+  EXPECT_NE(desktop_.boxes[0].text.find("with the Vorendale files"), std::string::npos);
+  EXPECT_EQ(desktop_.dialogs.size(), 2u);
+
+  // Only a directory given in the dialog lets it go on.
+  desktop_.answers.push_back(win::IDOK);
+  AnswerDirectories("C:\\VD2", "C:\\QF");
+  Command(104);
+  EXPECT_TRUE(State().update_on);
+  EXPECT_EQ(ReadSetting("Update ON", "?"), "1");
+  EXPECT_EQ(ReadSetting("Update directory", "?"), "C:\\VD2");
+  EXPECT_EQ(desktop_.dialogs.size(), 3u);
+}
+
 TEST_F(MainWindowProcTest, TheDirectoriesDialogShowsTheDirectoriesAndClosesFromItsMenu) {
   WriteSettings("Update directory=C:\\VD\r\nQF Update directory=C:\\QF\r\n");
   ASSERT_TRUE(Start());
@@ -258,6 +286,67 @@ TEST_F(MainWindowProcTest, TheViewRadioButtonsShowWhatIsViewed) {
   EXPECT_FALSE(Box(kDataFileRadio).checked());
   EXPECT_EQ(Box(kStudentDiskViewingLabel).text(), "<- viewing");
   EXPECT_EQ(Box(kDataFileViewingLabel).text(), "");
+}
+
+// What a rebuild of the lists or a student view would change: the captions, the entries and
+// their selection marks.
+std::string ListsState(win::Hwnd main) {
+  std::string out = win::GetWindow(main)->caption;
+  for (int id : {kStudentsCaption, kExercisesCaption}) out += "|" + win::GetControl(main, id)->text();
+  for (int id : {kStudentsList, kExercisesList}) {
+    const win::Control* list = win::GetControl(main, id);
+    out += "|";
+    for (int i = 0; i < list->Count(); ++i)
+      out += (list->IsSelected(i) ? "*" : " ") + list->GetItemText(i) + ";";
+  }
+  return out;
+}
+
+class ListDoubleClickTest : public MainWindowProcTest {
+ protected:
+  void SetUp() override {
+    MainWindowProcTest::SetUp();
+    WriteSettings("Quillfen=0\r\nData file=class\r\n");
+    WriteHome("class.sco",
+              "[Misc]\r\nNumber of sets=3\r\n[Sets]\r\nEx 1=1\r\nEx 2=2\r\nEx 3=3\r\n"
+              "[Names]\r\nLee, Cy=ddd\r\nAmes, Bo=\r\n");
+    ASSERT_TRUE(Start());
+    ASSERT_EQ(Box(kExercisesList).Count(), 3);
+    ASSERT_EQ(Box(kStudentsList).Count(), 2);
+    // Markers that a rebuild of the lists would overwrite.
+    SetItemText(kStudentsCaption, "students marker");
+    SetItemText(kExercisesCaption, "exercises marker");
+  }
+};
+
+TEST_F(ListDoubleClickTest, OnTheExercisesItRemovesEveryHighlightAndRebuildsNothing) {
+  win::Control& exercises = Box(kExercisesList);
+  exercises.SetSel(true, 0);
+  exercises.SetSel(true, 2);
+  std::string expected = ListsState(main_);
+  for (const char* highlighted : {"*Ex 1;", "*Ex 3;"})
+    expected.replace(expected.find(highlighted), 1, " ");
+  Command(kExercisesList, win::LBN_DBLCLK);
+  EXPECT_EQ(exercises.GetSelCount(), 0);
+  EXPECT_EQ(ListsState(main_), expected);
+  EXPECT_EQ(Views().selected_count, 0);
+  EXPECT_TRUE(desktop_.boxes.empty());
+}
+
+TEST_F(ListDoubleClickTest, OnTheStudentsItChangesNothing) {
+  win::Control& students = Box(kStudentsList);
+  students.SetCurSel(students.FindStringExact(-1, "Lee, Cy"));
+  Command(kStudentsList, win::LBN_SELCHANGE);  // the click before the double click
+  Box(kExercisesList).SetSel(true, 0);
+  SetItemText(kStudentsCaption, "students marker");
+  SetItemText(kExercisesCaption, "exercises marker");
+  const std::string before = ListsState(main_);
+  ASSERT_TRUE(Box(kOneStudentRadio).checked());
+  ASSERT_GT(Box(kExercisesList).Count(), 0);
+  EXPECT_EQ(win::SendMessage(main_, win::WM_COMMAND, win::MakeCommand(kStudentsList, win::LBN_DBLCLK)), 0);
+  EXPECT_EQ(ListsState(main_), before);
+  EXPECT_TRUE(Box(kOneStudentRadio).checked());
+  EXPECT_TRUE(desktop_.boxes.empty());
 }
 
 TEST_F(MainWindowProcTest, OneStudentWithoutAStudentOnlyInforms) {
