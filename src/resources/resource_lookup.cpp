@@ -64,7 +64,6 @@ MenuPlace FindMenuText(std::string_view text) {
 }
 
 const Accelerator* FindAccelerator(Accelerator::Key key, char letter) {
-  if (letter >= 'A' && letter <= 'Z') letter = static_cast<char>(letter + 32);
   for (const Accelerator& a : MainAccelerators())
     if (a.key == key && (key != Accelerator::Key::kAltLetter || a.letter == letter)) return &a;
   return nullptr;

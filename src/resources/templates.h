@@ -55,7 +55,9 @@ MenuPlace FindMenuText(std::string_view text);
 // a tab dropped.
 std::string MenuTextShown(std::string_view text);
 
-// The accelerator of a key; nullptr when the table has none.
+// The accelerator of a key; nullptr when the table has none. For kAltLetter, letter is the
+// character typed with Alt: the table's entries match only their lower-case letter, so the capital
+// that Shift makes of it matches nothing.
 const Accelerator* FindAccelerator(Accelerator::Key key, char letter = 0);
 
 }  // namespace tw::res

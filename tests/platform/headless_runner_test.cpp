@@ -264,6 +264,18 @@ TEST_F(HeadlessRunnerTest, AcceleratorsShiftAndCaptions) {
       << transcript.str();
 }
 
+TEST_F(HeadlessRunnerTest, ShiftChangesWhichAcceleratorAKeyMeets) {
+  // With Shift, Alt+R types a capital that no character entry takes, Esc and F1 have no entry
+  // with Shift, and Tab becomes Shift+Tab.
+  const ScriptResult r = Run("shift press Alt+R\nshift press Esc\nshift press F1\nshift press Tab\n"
+                             "shift press Shift+Tab\nshift press Alt+Z\n");
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_NE(r.error.find("line 6 (shift press Alt+Z): the main window has no accelerator for Alt+Z"),
+            std::string::npos)
+      << r.error;
+  EXPECT_EQ(g_log, (std::vector<std::string>{"command 98/1 shift", "command 98/1 shift"}));
+}
+
 TEST_F(HeadlessRunnerTest, DialogFieldsKeysAndTheDialogLines) {
   const ScriptResult r =
       Run("click Dialog\ntype 100 C:\\UPDATES\nclick Auto\nprint window\npress Tab\npress Enter\n");

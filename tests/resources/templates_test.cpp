@@ -130,7 +130,10 @@ TEST(AcceleratorTable, LettersAreDistinctAndTheModeLettersAreFree) {
     }
   EXPECT_EQ(letters.size(), 12u);
   for (char menu_bar_mnemonic : {'f', 'o', 'u', 't', 'h'}) EXPECT_EQ(letters.count(menu_bar_mnemonic), 0u);
-  EXPECT_EQ(FindAccelerator(Accelerator::Key::kAltLetter, 'L')->command, 101);
+  EXPECT_EQ(FindAccelerator(Accelerator::Key::kAltLetter, 'l')->command, 101);
+  // Character keys: Shift+Alt+L types a capital, which no entry takes.
+  EXPECT_EQ(FindAccelerator(Accelerator::Key::kAltLetter, 'L'), nullptr);
+  EXPECT_EQ(FindAccelerator(Accelerator::Key::kAltLetter, 'R'), nullptr);
   EXPECT_EQ(FindAccelerator(Accelerator::Key::kAltLetter, 'q')->command, 102);
   EXPECT_EQ(FindAccelerator(Accelerator::Key::kEscape)->command, 998);
   EXPECT_EQ(FindAccelerator(Accelerator::Key::kShiftTab)->command, 98);

@@ -51,6 +51,23 @@ int ButtonOfName(std::string_view name) {
   return 0;
 }
 
+// The entry of the accelerator table that takes key, pressed with Shift held or not. Shift makes
+// Tab into Shift+Tab and the letter typed with Alt into a capital, which no character entry
+// matches; the virtual keys Esc and F1 have entries without Shift only.
+const res::Accelerator* AcceleratorOf(const std::string& key, bool shift) {
+  using Key = res::Accelerator::Key;
+  if (key == "shift+tab") return res::FindAccelerator(Key::kShiftTab);
+  if (key == "tab") return res::FindAccelerator(shift ? Key::kShiftTab : Key::kTab);
+  if (key.starts_with("alt+")) {
+    const char letter = key[4];
+    return res::FindAccelerator(Key::kAltLetter, shift ? static_cast<char>(letter - 32) : letter);
+  }
+  if (shift) return nullptr;
+  if (key == "esc") return res::FindAccelerator(Key::kEscape);
+  if (key == "f1") return res::FindAccelerator(Key::kF1);
+  return nullptr;
+}
+
 unsigned PopupHandle(const res::MenuPlace& p) {
   return p.position < 0 ? win::MenuPopupHandle(p.bar_position)
                         : win::SubMenuPopupHandle(p.bar_position, p.position);
@@ -173,14 +190,11 @@ void Runner::Press(Words& args) {
     menu_open_ = false;
     return;
   }
-  using Key = res::Accelerator::Key;
-  const res::Accelerator* a = nullptr;
-  if (key == "esc") a = res::FindAccelerator(Key::kEscape);
-  if (key == "f1") a = res::FindAccelerator(Key::kF1);
-  if (key == "tab") a = res::FindAccelerator(Key::kTab);
-  if (key == "shift+tab") a = res::FindAccelerator(Key::kShiftTab);
-  if (key.starts_with("alt+")) a = res::FindAccelerator(Key::kAltLetter, key[4]);
-  if (!a) Fail("the main window has no accelerator for " + written);
+  const res::Accelerator* a = AcceleratorOf(key, shift_held_);
+  if (!a) {
+    if (!AcceleratorOf(key, false)) Fail("the main window has no accelerator for " + written);
+    return;  // Shift made it a key that no entry takes: the window gets a keystroke it ignores
+  }
   const bool before = shift_held_;
   if (key == "shift+tab") shift_held_ = true;
   win::SendMessage(TargetWindow(), win::WM_COMMAND, win::MakeCommand(a->command, win::kAcceleratorNotify));
