@@ -219,6 +219,18 @@ TEST_F(HeadlessRunnerTest, TypingPickingAndFocusSendTheComboNotifications) {
                                              "command 203/8", "command 203/4", "destroy"}));
 }
 
+TEST_F(HeadlessRunnerTest, DropDownOpensAndClosesAListWithoutChoosing) {
+  // 202 has no entries to pick, yet its list opens and closes.
+  ASSERT_EQ(Run("type 203 x\ndrop-down 203\ndrop-down 202\nprint 203\n").exit_code, 0);
+  EXPECT_EQ(g_log, (std::vector<std::string>{"command 203/6", "command 203/8", "command 203/4",
+                                             "command 202/8", "destroy"}));
+  EXPECT_NE(transcript.str().find("combo 203 \"x\": 1 entry\n"), std::string::npos) << transcript.str();
+  ResetEngine();
+  const ScriptResult r = Run("drop-down 171\n");
+  EXPECT_NE(r.error.find("line 1 (drop-down 171): control 171 is no combo box"), std::string::npos)
+      << r.error;
+}
+
 TEST_F(HeadlessRunnerTest, ListSelectionHighlightAndDoubleClick) {
   ASSERT_EQ(Run("select 171 ann\ndouble-click 172 two\nhighlight 172 one three\nprint 172\nprint 171\n")
                 .exit_code,

@@ -197,6 +197,7 @@ void Runner::ExecuteWords(std::string_view verb, Words& args) {
   }
   if (verb == "type") return Type(args);
   if (verb == "pick") return Pick(args);
+  if (verb == "drop-down") return DropDown(args);
   if (verb == "click") return Click(args);
   if (verb == "select") return Select(args, false);
   if (verb == "double-click") return Select(args, true);

@@ -107,6 +107,7 @@ class Runner final : public win::Desktop {
   void Notify(win::Hwnd hwnd, const win::Control& control, int code);
   void Type(Words& args);
   void Pick(Words& args);
+  void DropDown(Words& args);
   void Click(Words& args);
   void ClickControl(win::Hwnd hwnd, win::Control& control);
   void Select(Words& args, bool double_click);

@@ -104,6 +104,18 @@ void Runner::Pick(Words& args) {
   Notify(hwnd, ControlAgain(hwnd, id), win::CBN_CLOSEUP);
 }
 
+// Opening a combo box's list and closing it again without choosing (a click on its arrow, then
+// one beside the list): the edit text stays as it was.
+void Runner::DropDown(Words& args) {
+  const win::Hwnd hwnd = TargetWindow();
+  win::Control& control = FindControl(hwnd, args.Rest());
+  if (control.kind() != ControlKind::kComboBox)
+    Fail("control " + ControlName(control) + " is no combo box");
+  const int id = control.id();
+  Focus(hwnd, control);
+  Notify(hwnd, ControlAgain(hwnd, id), win::CBN_CLOSEUP);
+}
+
 void Runner::Click(Words& args) {
   const win::Hwnd hwnd = TargetWindow();
   ClickControl(hwnd, FindControl(hwnd, args.Rest()));
