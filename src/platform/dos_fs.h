@@ -187,4 +187,11 @@ class TextFileReader {
   bool Fill();
 };
 
+// ---- the program's command-line argument (dos_native_arg.cpp) ----------------------------------
+
+// The DOS form of a command-line argument. A host path ("/...", "~/...", or one with a "/" or
+// naming an existing file, relative to the process's working directory) becomes the DOS path of
+// that file; anything else ("\" or ":" in it, or a bare name of no file there) stays as given.
+std::string NativeArgumentToDos(std::string_view argument);
+
 }  // namespace tw::dos

@@ -20,11 +20,6 @@ namespace {
 
 constexpr int kViewSelectedExercises = 404;
 
-// A path from the command line may be a host path; the program works on DOS paths.
-std::string DosFormOf(const std::string& path) {
-  return dos::IsNativePath(path) ? dos::ToDos(path) : path;
-}
-
 }  // namespace
 
 bool StartProgram(const std::vector<std::string>& program_args) {
@@ -37,7 +32,8 @@ bool StartProgram(const std::vector<std::string>& program_args) {
   LoadSettings();
   Views().data_selected.fill(false);
   ViewAllExercises();
-  if (!program_args.empty()) TakeDataFileName(DosFormOf(program_args.front()));
+  // The shell may hand over a host path; the program works on DOS paths.
+  if (!program_args.empty()) TakeDataFileName(dos::NativeArgumentToDos(program_args.front()));
   SetItemText(kStudentDiskBox, State().student_disk);
   ListDataFiles();
   State().view_source = ViewSource::kDataFile;

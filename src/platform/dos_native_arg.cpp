@@ -1,0 +1,32 @@
+// The program's own command-line argument: a path the shell handed over in host form, or a DOS
+// path a person typed.
+#include <sys/stat.h>
+
+#include "platform/dos_fs.h"
+#include "platform/dos_internal.h"
+
+namespace tw::dos {
+
+namespace {
+
+bool IsHostFile(const std::string& host_path) {
+  struct stat st {};
+  return stat(host_path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
+}  // namespace
+
+std::string NativeArgumentToDos(std::string_view argument) {
+  if (IsNativePath(argument)) return ToDos(argument);
+  // "\" or ":" are DOS: C:\CLASSES\HIST.SCO, A:HIST.SCO, CLASSES\HIST.SCO.
+  if (argument.empty() || argument.find_first_of("\\:") != std::string_view::npos ||
+      argument.find('\0') != std::string_view::npos)
+    return std::string(argument);
+  const std::string host = internal::AbsoluteHostPath(argument);
+  // A bare name is the shell's only when such a file is there; otherwise the program looks for it
+  // in its own current directory, as a DOS name.
+  if (argument.find('/') == std::string_view::npos && !IsHostFile(host)) return std::string(argument);
+  return ToDos(host);
+}
+
+}  // namespace tw::dos
