@@ -9,6 +9,7 @@
 #include "platform/dos_fs.h"
 #include "platform/ini_names.h"
 #include "recording/integrity_key.h"
+#include "recording/left_out_students.h"
 #include "recording/vorendale_line.h"
 #include "shell/profile.h"
 #include "shell/program_state.h"
@@ -57,7 +58,12 @@ class LineFolder {
     if (!SplitScoreLine(line, score)) return;
     const Text student = NameCase(score.last + ", " + score.first);
     if (!StorableName(student) || !StorableName(score.exercise)) return;
-    if (!names_.Fits(student)) return LeaveOut(student);
+    // Past the room of the names list a student could not even be listed: the line is passed
+    // over, so a hostile disk of endless names cannot grow the file without end.
+    if (!names_.Fits(student)) {
+      left_out_.Add(student);
+      return;
+    }
 
     const int n = SetNumberFor(score.exercise);
     if (n == 0) return;
@@ -78,26 +84,12 @@ class LineFolder {
   // students left out, in one text.
   Text Warning() const {
     Text text = set_warning_;
-    if (left_out_ == 0) return text;
+    if (left_out_.empty()) return text;
     if (!text.empty()) text += "\n\r\n\r";
-    text += "I didn't record ";
-    text += left_out_ == 1 ? Text("a score") : IntToText(left_out_) + " scores";
-    text += " of " + first_left_out_;
-    if (others_left_out_) text += " and other students";
-    return text + " -- a score file has no room for more student names.";
+    return text + left_out_.Message("record", "a score file");
   }
 
  private:
-  // A student whose name would no longer be listed: the line is passed over, so the names of a
-  // hostile disk cannot grow the file without end.
-  void LeaveOut(const Text& student) {
-    if (left_out_++ == 0) {
-      first_left_out_ = student;
-    } else if (student != first_left_out_) {
-      others_left_out_ = true;
-    }
-  }
-
   // The exercise's set number, a new one when it has none (or one no reader accepts); 0 when the
   // file is full.
   int SetNumberFor(const Text& exercise) {
@@ -113,9 +105,7 @@ class LineFolder {
   int count_;
   KeyListRoom names_;
   Text set_warning_;
-  std::int64_t left_out_ = 0;  // lines
-  Text first_left_out_;
-  bool others_left_out_ = false;
+  LeftOutStudents left_out_;
 };
 
 // A path with "." names a score file and a short bare name stands for the data file: neither
