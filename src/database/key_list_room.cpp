@@ -7,8 +7,9 @@
 namespace tw {
 
 // The buffer ends its list with two NULs; every key takes its length and one NUL.
-KeyListRoom::KeyListRoom(std::string_view dos_path, std::string_view section)
-    : left_(kKeyListBufferSize - 2) {
+KeyListRoom::KeyListRoom() : left_(kKeyListBufferSize - 2) {}
+
+KeyListRoom::KeyListRoom(std::string_view dos_path, std::string_view section) : KeyListRoom() {
   for (const Text& key : ProfileListKeys(dos_path, section)) Add(key);
 }
 

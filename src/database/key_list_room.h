@@ -12,6 +12,8 @@ namespace tw {
 
 class KeyListRoom {
  public:
+  // The room of a list that starts empty.
+  KeyListRoom();
   // Counts the keys that section of the file at dos_path lists now.
   KeyListRoom(std::string_view dos_path, std::string_view section);
 

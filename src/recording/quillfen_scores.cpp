@@ -1,11 +1,14 @@
 #include "recording/quillfen_scores.h"
 
 #include <algorithm>
+#include <string>
+#include <unordered_set>
 
 #include "database/code_table.h"
 #include "database/data_file.h"
 #include "database/default_set_table.h"
 #include "database/fallback_score_file.h"
+#include "database/key_list_room.h"
 #include "database/main_lists.h"
 #include "database/pair_packing.h"
 #include "database/score_merge.h"
@@ -14,6 +17,7 @@
 #include "database/view_state.h"
 #include "database/viewed_file.h"
 #include "platform/dos_fs.h"
+#include "recording/left_out_students.h"
 #include "recording/quillfen_levels.h"
 #include "recording/quillfen_line.h"
 #include "recording/quillfen_name_file.h"
@@ -154,6 +158,15 @@ void ReadQuillfenScores(QuillfenForm form) {
     return;
   }
 
+  // The listing and recording forms take new students only while the names list has room: the
+  // data file's in the recording form, a list of the disk's students in the listing form. Past
+  // it a student could not be listed, and a hostile disk of endless names would grow the data
+  // file and the students list without end.
+  const bool takes_students = form == QuillfenForm::kListing || recording;
+  KeyListRoom room = recording ? KeyListRoom(run.data_file, "Names") : KeyListRoom();
+  LeftOutStudents left_out;
+  std::unordered_set<std::string> listed;  // students put in list 171 by this reading
+
   Text line;
   int faked_lines = 0;
   while (reader.ReadLine(line)) {
@@ -161,6 +174,10 @@ void ReadQuillfenScores(QuillfenForm form) {
     const QuillfenScore score = ParseQuillfenLine(line);
     // A name that cannot be a key of "Names" is passed over, as on a Vorendale disk.
     if (!StorableName(score.student)) continue;
+    if (takes_students && !room.Fits(score.student)) {
+      left_out.Add(score.student);
+      continue;
+    }
     if (recording && score.student != views.current_student) levels = EmptyLevelString();
     views.current_student = score.student;
     if ((recording || one_student) && record.recorded_student.empty() && selection) {
@@ -184,7 +201,11 @@ void ReadQuillfenScores(QuillfenForm form) {
       RecordLevel(run, score.code, k, score.level);
     }
     if (recording) UpdateDoneFlags(run.data_file, run.done_flags, static_cast<std::size_t>(k));
-    AddStringOnce(students, views.current_student);
+    // Names are in NameCase, so equal names are equal texts; the list is searched once a name.
+    if (listed.insert(views.current_student.str()).second) {
+      AddStringOnce(students, views.current_student);
+      if (takes_students) room.Add(views.current_student);
+    }
     if ((form == QuillfenForm::kListing || recording) && shown) {
       AddStringOnce(exercises, CodeAt(k));
     }
@@ -230,6 +251,10 @@ void ReadQuillfenScores(QuillfenForm form) {
   }
   SetItemText(kExercisesCaption, summary);
   if (!run.limit_message.empty()) ShowMessage(run.limit_message);
+  if (!left_out.empty()) {
+    ShowMessage(recording ? left_out.Message("record", "the data file")
+                          : left_out.Message("list", "the students list"));
+  }
 }
 
 }  // namespace tw

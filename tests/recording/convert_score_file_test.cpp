@@ -14,6 +14,7 @@
 #include "recording/integrity_key.h"
 #include "recording/peak_memory.h"
 #include "recording/vorendale_line.h"
+#include "recording/well_formed_ini.h"
 #include "shell/profile.h"
 
 namespace tw {
@@ -42,21 +43,8 @@ class ConvertScoreFileTest : public testing::ScoreFileTest {
     return ProfileRead(kVd, section, key, "", kSetStringSize);
   }
   std::string VdBytes() const { return Bytes("DISK/vd.vd"); }
-  // Every line of vd.vd is a section heading the file should have, or key=value with a key that
-  // reads back as written.
   void ExpectWellFormed() const {
-    const std::string bytes = VdBytes();
-    std::size_t begin = 0;
-    while (begin < bytes.size()) {
-      const std::size_t end = bytes.find("\r\n", begin);
-      ASSERT_NE(end, std::string::npos) << "unterminated line";
-      const std::string line = bytes.substr(begin, end - begin);
-      begin = end + 2;
-      if (line == "[Misc]" || line == "[Sets]" || line == "[Names]" || line == "[Verify]") continue;
-      const std::size_t equals = line.find('=');
-      ASSERT_NE(equals, std::string::npos) << line;
-      ASSERT_TRUE(StorableName(line.substr(0, equals))) << line;
-    }
+    testing::ExpectWellFormedIni(VdBytes(), {"[Misc]", "[Sets]", "[Names]", "[Verify]"});
   }
 };
 
