@@ -56,6 +56,8 @@ std::string UsageText() {
          "                         (.SCO, .QFO) or an old data file (.TH)\n";
 }
 
+std::string VersionText() { return "tallwick " TALLWICK_VERSION " of " TALLWICK_VERSION_DATE "\n"; }
+
 std::optional<LaunchOptions> ParseCommandLine(int argc, char** argv, std::string& error) {
   LaunchOptions options;
   for (int i = 1; i < argc; ++i) {
@@ -126,7 +128,7 @@ int RunProgram(int argc, char** argv, WindowFrontEnd window_front_end) {
     return 0;
   }
   if (options->version) {
-    std::printf("tallwick %s\n", TALLWICK_VERSION);
+    std::fputs(VersionText().c_str(), stdout);
     return 0;
   }
   if (options->script) return headless::RunHeadless(*options);

@@ -104,11 +104,15 @@ CommandOutcome RunCommand(int command, int notification) {
   return CommandOutcome::kDefault;
 }
 
-const char* AboutText() {
-  return "Tallwick, the teacher's score processor, version of 22 December 2026. It processes "
-         "scores from either Vorendale or Quillfen.\n\r\n\r"
-         "Written and maintained by the Tallwick authors. Free for teachers and schools to use "
-         "and copy; it comes without any warranty.";
-}
+// The version and its date come from the build, as --version prints them.
+constexpr char kAboutText[] =
+    "Tallwick, the teacher's score processor, version " TALLWICK_VERSION
+    " of " TALLWICK_VERSION_DATE ". It processes scores from either Vorendale or Quillfen.\n\r\n\r"
+    "Written and maintained by the Tallwick authors. Free for teachers and schools to use and "
+    "copy, without any warranty.";
+// A message box text is cut to 255 characters.
+static_assert(sizeof(kAboutText) - 1 <= 255, "the About text must fit a message box");
+
+const char* AboutText() { return kAboutText; }
 
 }  // namespace tw

@@ -27,6 +27,8 @@ struct LaunchOptions {
 // Parses argv; on a bad option sets error and returns nullopt.
 std::optional<LaunchOptions> ParseCommandLine(int argc, char** argv, std::string& error);
 std::string UsageText();
+// What --version prints: the version and its date, as the About text gives them.
+std::string VersionText();
 
 // Sets up the DOS namespace from the options (home, drives).
 void SetUpDrives(const LaunchOptions& options);

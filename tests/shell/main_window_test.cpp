@@ -12,6 +12,7 @@
 #include "shell/focus_cycle.h"
 #include "shell/main_window_fixture.h"
 #include "shell/settings.h"
+#include "shell/startup.h"
 
 namespace tw {
 namespace {
@@ -365,7 +366,10 @@ TEST_F(MainWindowProcTest, AboutHasTwoParagraphs) {
   ASSERT_NE(gap, std::string::npos);
   EXPECT_EQ(about.find("\n\r\n\r", gap + 1), std::string::npos);
   EXPECT_NE(about.substr(0, gap).find("Vorendale or Quillfen"), std::string::npos);
-  EXPECT_NE(about.substr(0, gap).find("version of"), std::string::npos);
+  // The same version and date as --version prints.
+  EXPECT_NE(about.substr(0, gap).find("version " TALLWICK_VERSION " of " TALLWICK_VERSION_DATE "."),
+            std::string::npos);
+  EXPECT_EQ(VersionText(), "tallwick " TALLWICK_VERSION " of " TALLWICK_VERSION_DATE "\n");
 }
 
 }  // namespace
