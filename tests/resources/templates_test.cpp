@@ -67,6 +67,94 @@ TEST(MenuTable, EveryCommandOnceAndTheHundredItemIsFree) {
               (kExpectedPercent100Command > 459 && kExpectedPercent100Command < 470));
 }
 
+// The menu as lines: a pop-up's text, then its items indented below it ("-" for a separator,
+// "TEXT = COMMAND" for a command).
+void MenuLines(std::span<const MenuItem> items, const std::string& indent, std::vector<std::string>& out) {
+  for (const MenuItem& m : items) {
+    switch (m.kind) {
+      case MenuItem::Kind::kSeparator:
+        out.push_back(indent + "-");
+        break;
+      case MenuItem::Kind::kCommand:
+        out.push_back(indent + m.text + " = " + std::to_string(m.command));
+        break;
+      case MenuItem::Kind::kPopup:
+        out.push_back(indent + m.text);
+        MenuLines(m.children, indent + "  ", out);
+        break;
+    }
+  }
+}
+
+TEST(MenuTable, EveryItemWithItsTextAndCommand) {
+  std::vector<std::string> expected = {
+      "&File",
+      "  &Browse for student scores = 306",
+      "  &Record scores\tAlt-R = 305",
+      "  -",
+      "  &Delete student = 310",
+      "  -",
+      "  &Print\tAlt-P = 303",
+      "  -",
+      "  E&xit = 350",
+      "&Options",
+      "  &Vorendale Score Processor\tAlt-L = 101",
+      "  &Quillfen Score Processor\tAlt-Q = 102",
+      "  -",
+      "  E&xpected percent - Vorendale",
+  };
+  for (int n = 70; n <= 99; ++n)
+    expected.push_back("    " + std::to_string(n) + " = " + std::to_string(400 + n));
+  expected.push_back("    100 = " + std::to_string(kExpectedPercent100Command));
+  expected.push_back("  &Expected level - Quillfen");
+  for (int n = 0; n <= 9; ++n)
+    expected.push_back("    &" + std::to_string(n) + " = " + std::to_string(450 + n));
+  for (const char* line : {
+           "&Update",
+           "  &Give update directories... = 103",
+           "  -",
+           "  &Automatic update when record (ON/OFF) = 104",
+           "  &Insert-disk voice when update (ON/OFF) = 105",
+           "  &Check for command.com when update (ON/OFF) = 106",
+           "  &See if disk empty when update (ON/OFF) = 108",
+           "  &Erase name/score files when update (ON/OFF) = 107",
+           "  -",
+           "  &Update student disks now w/o recording = 340",
+           "&Timer",
+           "  &Set Vorendale oral exam timer... = 111",
+           "  &Begin timer without recording scores\tAlt-B = 112",
+           "  &Cancel timer = 113",
+           "&Help",
+           "  &How to use Tallwick... = 204",
+           "  -",
+           "  &Update this program from the Web = 997",
+           "  -",
+           "  &About... = 999",
+       })
+    expected.push_back(line);
+  std::vector<std::string> lines;
+  MenuLines(MainMenu(), "", lines);
+  EXPECT_EQ(lines, expected);
+}
+
+TEST(MenuTable, TheKeyNamedAfterATabSendsTheItemsCommand) {
+  std::vector<const MenuItem*> named;
+  for (const MenuItem& bar : MainMenu())
+    for (const MenuItem& m : bar.children)
+      if (m.kind == MenuItem::Kind::kCommand && std::string(m.text).find('\t') != std::string::npos)
+        named.push_back(&m);
+  ASSERT_EQ(named.size(), 5u);  // Alt-R, Alt-P, Alt-L, Alt-Q, Alt-B
+  for (const MenuItem* m : named) {
+    const std::string key = std::string(m->text).substr(std::string(m->text).find('\t') + 1);
+    ASSERT_EQ(key.size(), 5u) << m->text;
+    ASSERT_EQ(key.substr(0, 4), "Alt-") << m->text;
+    const Accelerator* a =
+        FindAccelerator(Accelerator::Key::kAltLetter, static_cast<char>(key[4] - 'A' + 'a'));
+    ASSERT_NE(a, nullptr) << m->text;
+    EXPECT_EQ(a->command, m->command) << m->text;
+  }
+}
+
 TEST(MenuTable, PositionsAndColumnsOfTheOptionsPopups) {
   const auto bar = MainMenu();
   ASSERT_EQ(bar.size(), 5u);

@@ -46,6 +46,72 @@ TEST_F(MenuHelpTest, HelpLinesOfItemsSeparatorsAndPopups) {
   }
 }
 
+TEST_F(MenuHelpTest, EveryCommandHasItsHelpLine) {
+  ASSERT_TRUE(Start());
+  SetStatus(Status::kBusy);
+  const unsigned hundred = static_cast<unsigned>(res::kExpectedPercent100Command);
+  const struct {
+    unsigned first, last;
+    const char* line;
+  } cases[] = {
+      {305, 305, "Record scores from student disk [like button]"},
+      {306, 306, "Browse for student scores on disk [like button]"},
+      {310, 310, "Delete student's scores from the score data file"},
+      {303, 303, "Put score-list into Notepad (print from there)"},
+      {111, 111, "Time an oral exam while record scores"},
+      {112, 112, "Begin oral exam timer while not recording scores"},
+      {113, 113, "Cancels an oral exam timer that is running"},
+      {350, 350, "Exit from the score processor program"},
+      {101, 101, "Set to process scores from Vorendale"},
+      {102, 102, "Set to process scores from Quillfen"},
+      {470, 499, "Set expected percentage for Vorendale exercises"},
+      {hundred, hundred, "Set expected percentage for Vorendale exercises"},
+      {450, 459, "Set expected level for Quillfen exercises"},
+      {103, 103, "Set directories for exercise files (to update disks)"},
+      {104, 104, "Set whether update files on exercise disk when record"},
+      {105, 105, "Set whether get voice message when update files"},
+      {106, 106, "Use this if student disks are boot disks"},
+      {107, 107, "This erases only if you update w/o recording"},
+      {108, 108, "Use this to check that the disks are initially empty"},
+      {340, 340, "Use this to copy exercise files to student disks"},
+      {204, 204, "Display help file about how to use Tallwick"},
+      {997, 997, "Get most recent version of Tallwick from the Web"},
+      {999, 999, "Display information about this version of Tallwick"},
+      // Any other: the status caption. Neighbours of the ranges included.
+      {98, 100, "Processing score information ..."},
+      {449, 449, "Processing score information ..."},
+      {460, 468, "Processing score information ..."},
+      {500, 500, "Processing score information ..."},
+      {998, 998, "Processing score information ..."},
+  };
+  for (const auto& c : cases)
+    for (unsigned command = c.first; command <= c.last; ++command) {
+      EXPECT_EQ(MenuHelpLine(command, win::MF_HILITE), c.line) << command;
+      EXPECT_EQ(MenuHelpLine(command, win::MF_HILITE | win::MF_CHECKED), c.line) << command;
+    }
+}
+
+TEST_F(MenuHelpTest, EveryPopupHasItsHelpLine) {
+  ASSERT_TRUE(Start());
+  SetStatus(Status::kNormal);
+  const struct {
+    unsigned handle;
+    const char* line;
+  } cases[] = {
+      {win::MenuPopupHandle(0), "File menu: record scores, print, or quit program"},
+      {win::MenuPopupHandle(1), "Options menu: switch modes or set expected level"},
+      {win::MenuPopupHandle(2), "Update menu: copy files to student disks"},
+      {win::MenuPopupHandle(3), "Timer menu: timing oral exams"},
+      {win::MenuPopupHandle(4), "Help menu: how to use or update Tallwick"},
+      {win::SubMenuPopupHandle(1, 3), "Set expected percentage for Vorendale exercises"},
+      {win::SubMenuPopupHandle(1, 4), "Set expected level for Quillfen exercises"},
+  };
+  for (const auto& c : cases) {
+    Select(c.handle, win::MF_POPUP | win::MF_HILITE);
+    EXPECT_EQ(Caption(), c.line) << c.handle;
+  }
+}
+
 TEST_F(MenuHelpTest, ClosingTheMenuBringsBackTheStatusCaption) {
   ASSERT_TRUE(Start());
   SetStatus(Status::kUpdating);
