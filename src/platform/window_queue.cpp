@@ -1,6 +1,6 @@
 // The message queue: send, post, pump, quit, registered messages and default processing.
 #include <algorithm>
-#include <cctype>
+#include "platform/ascii_case.h"
 
 #include "platform/desktop.h"
 #include "platform/window_engine.h"
@@ -21,11 +21,7 @@ LResult DefDialogProc(Hwnd hwnd, unsigned msg, WParam w, LParam l) {
   return DefWindowProc(hwnd, msg, w, l);
 }
 
-bool SameNameNoCase(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-  });
-}
+bool SameNameNoCase(std::string_view a, std::string_view b) { return EqualsIgnoreAsciiCase(a, b); }
 
 }  // namespace
 
