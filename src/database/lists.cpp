@@ -10,6 +10,7 @@
 #include "database/viewed_file.h"
 #include "recording/convert_score_file.h"
 #include "recording/quillfen_scores.h"
+#include "recording/warning_budget.h"
 #include "shell/profile.h"
 #include "shell/program_state.h"
 #include "shell/text_ops.h"
@@ -89,6 +90,7 @@ void ListExercises(const Text& viewed, const Text& done_flags, int& exercise_cou
 void RebuildLists() {
   ViewState& views = Views();
   const ProgramState& state = State();
+  WarningBudget budget;
   SetStatus(Status::kBusy);
   CheckRadio(kEveryStudentRadio, kOneStudentRadio, kEveryStudentRadio);
   ReadStudentDisk();

@@ -12,6 +12,7 @@
 #include "platform/desktop.h"
 #include "platform/dos_fs.h"
 #include "recording/quillfen_scores.h"
+#include "recording/warning_budget.h"
 #include "shell/profile.h"
 #include "shell/program_state.h"
 #include "shell/window_services.h"
@@ -46,18 +47,22 @@ void AddClassTable(const std::vector<std::string>& exercises, Mode mode, ReportL
   ViewState& views = Views();
   const bool score_file = IsQuillfenScoreFile(views.viewed_file, mode);
   const std::int32_t expected = State().expected_level;
-  // The reader of a score file may add to list 171; the rows follow the list as it was.
   const std::vector<std::string> students = ListEntries(StudentsList());
   std::size_t width = 0;
   for (const std::string& name : students) width = std::max(width, name.size());
 
+  // A score file is read once for the whole class, however many students and lines it has.
+  const std::vector<Text> levels =
+      score_file ? ReadQuillfenClassLevels(students) : std::vector<Text>();
+
   ReportTotals totals;
   std::vector<std::int32_t> values;
-  for (const std::string& name : students) {
+  for (std::size_t row = 0; row < students.size(); ++row) {
+    const std::string& name = students[row];
     views.current_student = name;
     values.clear();
     if (score_file) {
-      ReadQuillfenScores(QuillfenForm::kReport);
+      views.current_scores = levels[row];
       for (const std::string& exercise : exercises) {
         const int k = CodeIndex(exercise);
         if (k != 0) values.push_back(views.current_scores.At(static_cast<std::size_t>(k)) - '0');
@@ -108,6 +113,8 @@ void MakeReport() {
   const bool one_student = Views().one_student;
   const win::LocalTime today = win::Services().Now();
 
+  // The faked lines of the score file read for the report are quoted within one budget.
+  WarningBudget budget;
   ReportLines report;
   report.Add(ReportTitleLine(mode, today.day, today.month, today.year));
   report.Add("");
@@ -125,6 +132,7 @@ void MakeReport() {
     report.Add("");
     AddClassTable(exercises, mode, report);
   }
+  budget.Close();
 
   const Text path = State().program_folder + "untitled.txt";
   const bool written = WriteReportFile(path, report.Bytes());

@@ -9,6 +9,7 @@
 #include "database/viewed_file.h"
 #include "recording/convert_score_file.h"
 #include "recording/quillfen_scores.h"
+#include "recording/warning_budget.h"
 #include "shell/profile.h"
 #include "shell/program_state.h"
 #include "shell/text_ops.h"
@@ -50,6 +51,7 @@ void EndView() { SetStatus(Status::kNormal); }
 void ShowOneStudent() {
   ViewState& views = Views();
   const Mode mode = State().mode;
+  WarningBudget budget;
   SetStatus(Status::kBusy);
   if (mode == Mode::kVorendale) {
     const Text warning = ConvertScoreFile();

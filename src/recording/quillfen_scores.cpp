@@ -7,7 +7,6 @@
 #include "database/code_table.h"
 #include "database/data_file.h"
 #include "database/default_set_table.h"
-#include "database/fallback_score_file.h"
 #include "database/key_list_room.h"
 #include "database/main_lists.h"
 #include "database/pair_packing.h"
@@ -21,7 +20,9 @@
 #include "recording/quillfen_levels.h"
 #include "recording/quillfen_line.h"
 #include "recording/quillfen_name_file.h"
+#include "recording/quillfen_reading.h"
 #include "recording/record_state.h"
+#include "recording/warning_budget.h"
 #include "shell/profile.h"
 #include "shell/text_ops.h"
 #include "shell/window_services.h"
@@ -32,25 +33,8 @@ namespace {
 
 // Highest position of a recorded student's score string that the recording summary looks at.
 constexpr std::size_t kSummaryPositions = 220;
-// Faked lines warned of one by one in a reading; the rest are counted in one last warning, so a
-// damaged or hostile file cannot keep the teacher answering boxes.
-constexpr int kFakedLinesWarned = 10;
-
-bool IsSwitchMarker(const Text& message) { return message == "V" || message == "Q"; }
 
 bool IsLevelDigit(char c) { return c >= '0' && c <= '9'; }
-
-// Viewed selection flags by code index, from the data-file selection flags through "T".
-void SelectByCodeIndex(std::string_view data_file) {
-  ViewState& views = Views();
-  views.viewed_selected.fill(false);
-  const Text codes = ProfileRead(data_file, "Misc", "T", "", kSetStringSize);
-  for (int n = 1; n <= kSetTableSize; ++n) {
-    if (!views.data_selected[n] || static_cast<std::size_t>(n) > codes.size()) continue;
-    const int k = static_cast<unsigned char>(codes.At(static_cast<std::size_t>(n))) - 33;
-    if (k >= 1 && k <= kSetTableSize) views.viewed_selected[k] = true;
-  }
-}
 
 // The display name of a score-file key, "Smith Ann" giving "Ann Smith".
 Text DisplayNameOf(const Text& key) {
@@ -93,15 +77,6 @@ void RecordLevel(RecordingRun& run, const ShortText<3>& code, int k, char level)
              Mode::kQuillfen);
 }
 
-// Opens the viewed file, or the score*.mac beside it; the DOS error of the last try otherwise.
-int OpenScoreFile(const Text& viewed_file, dos::TextFileReader& reader) {
-  int error = reader.Open(viewed_file);
-  if (error == dos::kOk) return error;
-  const Text fallback = FallbackScoreFileName(viewed_file);
-  if (!fallback.empty()) error = reader.Open(fallback);
-  return error;
-}
-
 // The recorded student's summary over the selected exercises, from the data file.
 Text RecordedSummary(std::string_view data_file) {
   const ViewState& views = Views();
@@ -123,10 +98,13 @@ Text RecordedSummary(std::string_view data_file) {
 
 void ReadQuillfenScores(QuillfenForm form) {
   ViewState& views = Views();
+  if (form == QuillfenForm::kReport) {
+    views.current_scores = ReadQuillfenClassLevels({views.current_student.str()}).front();
+    return;
+  }
   RecordState& record = Recording();
   const bool recording = form == QuillfenForm::kRecording;
   const bool one_student = form == QuillfenForm::kOneStudent;
-  const bool report = form == QuillfenForm::kReport;
   const bool selection = views.selected_count > 0;
   const Text viewed_student = views.current_student;
   Text levels = EmptyLevelString();
@@ -138,25 +116,24 @@ void ReadQuillfenScores(QuillfenForm form) {
   win::Control& students = StudentsList();
   win::Control& exercises = ExercisesList();
   if (form == QuillfenForm::kListing || recording) students.ResetContent();
-  if (!report) exercises.ResetContent();
+  exercises.ResetContent();
 
   RecordingRun run;
   if (recording) StartRecordingRun(run);
 
+  WarningBudget budget;
   dos::TextFileReader reader;
+  Text opened;
   // Record reads only what the views read as a score file: the data file or another ini file named
   // in the box would give a faked-score warning for every one of its lines.
   const bool score_file = !recording || IsQuillfenScoreFile(views.viewed_file, Mode::kQuillfen);
-  const int error = score_file ? OpenScoreFile(views.viewed_file, reader) : dos::kFileNotFound;
+  const int error =
+      score_file ? OpenScoreFile(views.viewed_file, reader, opened) : dos::kFileNotFound;
   if (error != dos::kOk) {
-    if (error != dos::kFileNotFound) ShowMessage("I can't read the files!");
-    SetItemText(kStudentsCaption, "No SCORE file");
-    SetItemText(kExercisesCaption, "");
-    if (!IsSwitchMarker(record.result_message)) record.result_message = "No SCORE file";
-    // No file, no levels: the report must not show the previous student's.
-    if (report) views.current_scores = levels;
+    SayNoScoreFile(error);
     return;
   }
+  const bool warns = FirstReadingOf(opened);
 
   // The listing and recording forms take new students only while the names list has room: the
   // data file's in the recording form, a list of the disk's students in the listing form. Past
@@ -168,7 +145,6 @@ void ReadQuillfenScores(QuillfenForm form) {
   std::unordered_set<std::string> listed;  // students put in list 171 by this reading
 
   Text line;
-  int faked_lines = 0;
   while (reader.ReadLine(line)) {
     if (!IsQuillfenScoreLine(line)) continue;
     const QuillfenScore score = ParseQuillfenLine(line);
@@ -187,12 +163,10 @@ void ReadQuillfenScores(QuillfenForm form) {
     }
     const bool viewed_students_line = views.current_student == viewed_student;
     if (!QuillfenLineCheck(line)) {
-      if (!(one_student && !viewed_students_line) && ++faked_lines <= kFakedLinesWarned) {
-        ShowMessage("This score is faked: " + line);
-      }
+      if (warns && !(one_student && !viewed_students_line)) WarnOfFakedLine(line);
       continue;
     }
-    if ((one_student || report) && !viewed_students_line) continue;
+    if (one_student && !viewed_students_line) continue;
     const int k = CodeIndex(score.code);
     // The tutor writes digits only; any other level character is no level.
     if (k == 0 || !IsLevelDigit(score.level)) continue;
@@ -211,11 +185,7 @@ void ReadQuillfenScores(QuillfenForm form) {
     }
   }
   reader.Close();
-  if (faked_lines > kFakedLinesWarned) {
-    const int more = faked_lines - kFakedLinesWarned;
-    ShowMessage(IntToText(more) + (more == 1 ? " more score on this disk is faked."
-                                             : " more scores on this disk are faked."));
-  }
+  budget.Close();
 
   Text summary;
   if (form == QuillfenForm::kListing && selection) {
@@ -238,11 +208,6 @@ void ReadQuillfenScores(QuillfenForm form) {
       exercises.AddString(Text(CodeAt(k)) + " = " + level);
     }
     summary = views.current_student + "  -  " + SummarySentence(sum, done);
-  }
-  if (report) {
-    views.current_student = viewed_student;
-    views.current_scores = levels;
-    return;
   }
   SetItemText(kStudentsCaption, CountCaption(students.Count(), "student"));
   if (recording && selection && !record.recorded_student.empty()) {

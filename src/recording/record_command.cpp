@@ -5,6 +5,7 @@
 #include "platform/window_messages.h"
 #include "recording/record_scores.h"
 #include "recording/record_state.h"
+#include "recording/warning_budget.h"
 #include "shell/data_file_box.h"
 #include "shell/mode_switch.h"
 #include "shell/program_state.h"
@@ -42,6 +43,8 @@ void RecordCommand() {
     // Oral timer: OralTimerRunning is set here when "Orals" is on, then StartOralTimer() runs.
     record.recorded_student.Clear();
     record.result_message.Clear();
+    // One disk, one budget: the view of the recorded student reads the file just recorded.
+    WarningBudget budget;
     RecordScores();
     Text& message = record.result_message;
     SwitchWhenAsked(message);
@@ -54,6 +57,7 @@ void RecordCommand() {
       message += "Do you want to insert another disk and record more scores?";
       // Oral timer: "\n\r\n\r" is appended here while a Vorendale countdown runs.
     }
+    budget.Close();
     // Autorecord: while AutorecordOn, the loop ends here without a message box.
     const int answer = AskUser(message, record.removable_disk ? win::MB_OKCANCEL : win::MB_OK);
     if (!record.removable_disk || answer == win::IDCANCEL) break;

@@ -19,8 +19,6 @@ namespace tw {
 
 namespace {
 
-bool IsSwitchMarker(const Text& message) { return message == "V" || message == "Q"; }
-
 // A disk that holds only the other tutor's file: offer to switch to that tutor's mode. On Yes the
 // result message becomes the marker and nothing is read.
 void OfferOtherTutor(Text& viewed) {

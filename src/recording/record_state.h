@@ -21,6 +21,9 @@ struct RecordState {
   ShortText<1> kopy_marker;
 };
 
+// "V" or "Q": the result message asks for the other tutor's mode.
+bool IsSwitchMarker(const Text& message);
+
 // The one program-wide record.
 RecordState& Recording();
 // Back to the start-up state (tests between cases).

@@ -5,6 +5,7 @@
 #include <cerrno>
 
 #include "database/pair_packing.h"
+#include "platform/dos_test_hooks.h"
 #include "recording/record_fixture.h"
 
 namespace tw {
@@ -74,6 +75,61 @@ TEST_F(ReportTest, QuillfenClassFromTheDataFileAndFromTheScoreFile) {
             "Ann  3 4 0  > 2.33  -1\r\n"
             "Bert 5 5 5  > 5.00  +2\r\n\r\n"
             "Average of 2 students  >  3.66");
+}
+
+TEST_F(ReportTest, FakedLinesOfAWholeClassGiveTenQuotesAndOneCount) {
+  StartIn(Mode::kQuillfen);
+  std::vector<QfLine> lines;
+  for (const char* name : {"Smith Ann", "Lee Bo", "Ng Cy"}) {
+    lines.push_back({name, "AEM", '3'});
+    for (int i = 0; i < 12; ++i) lines.push_back({name, "AET", '9', true});
+  }
+  WriteScoreQf(lines);
+  desktop_.answers.assign(11, win::IDOK);
+  Command(kStudentDiskRadio);
+  ASSERT_EQ(TakeBoxTexts().size(), 11u);
+
+  desktop_.answers.assign(11, win::IDOK);
+  Print();
+  const std::vector<std::string> boxes = TakeBoxTexts();
+  ASSERT_EQ(boxes.size(), 11u);
+  EXPECT_EQ(boxes[9], "This score is faked: " + MakeQuillfenLine("Smith Ann", "AET", '9', true));
+  EXPECT_EQ(boxes[10], "26 more scores on this disk are faked.");
+  EXPECT_NE(Report().find("Lee Bo    3  > 3.00  +0\r\nNg Cy     3  > 3.00  +0\r\n"
+                          "Smith Ann 3  > 3.00  +0\r\n"),
+            std::string::npos)
+      << Report();
+}
+
+// The score file is read once for the report, not once a student: the reads are cut off a little
+// past the file's size, and the last students' best levels, on the file's last lines, are there.
+TEST_F(ReportTest, AScoreFileIsReadOnceForTheWholeClass) {
+  StartIn(Mode::kQuillfen);
+  constexpr int kStudents = 300;
+  std::vector<QfLine> lines;
+  for (int round = 0; round < 40; ++round) {
+    for (int s = 0; s < kStudents; ++s) lines.push_back({"Kid K" + std::to_string(s), "AEM", '1'});
+  }
+  for (int s = 0; s < kStudents; ++s) lines.push_back({"Kid K" + std::to_string(s), "AEM", '9'});
+  WriteScoreQf(lines);
+  const std::size_t size = ReadHome("DISK/score.qf").size();
+  ASSERT_GT(size, 250000u);
+  Command(kStudentDiskRadio);
+  ASSERT_EQ(Students().size(), static_cast<std::size_t>(kStudents));
+
+  dos::FailReadsAfterForTests(static_cast<std::int64_t>(size) + (64 << 10));
+  Print();
+  dos::FailReadsAfterForTests(-1);
+  const std::string report = Report();
+  // Rows as "Kid K7   9  > 9.00  +6": the names padded to the longest, "Kid K299".
+  int rows = 0;
+  for (std::size_t at = report.find("\r\nKid "); at != std::string::npos;
+       at = report.find("\r\nKid ", at + 1)) {
+    ++rows;
+    EXPECT_EQ(report.substr(at + 10, 14), " 9  > 9.00  +6") << report.substr(at + 2, 24);
+  }
+  EXPECT_EQ(rows, kStudents);
+  EXPECT_NE(report.find("Average of 300 students  >  9.00"), std::string::npos);
 }
 
 TEST_F(ReportTest, OneStudentForms) {

@@ -1,0 +1,62 @@
+// The report form of the Quillfen score-file view, for every student of the report at once: a
+// file of many lines and a long list of students are read through once, not once a student.
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "database/code_table.h"
+#include "database/data_file.h"
+#include "database/view_state.h"
+#include "platform/dos_fs.h"
+#include "recording/quillfen_levels.h"
+#include "recording/quillfen_line.h"
+#include "recording/quillfen_reading.h"
+#include "recording/quillfen_scores.h"
+#include "recording/warning_budget.h"
+
+namespace tw {
+
+std::vector<Text> ReadQuillfenClassLevels(const std::vector<std::string>& students) {
+  ViewState& views = Views();
+  SelectByCodeIndex(DataFilePath());
+  views.one_student = false;
+
+  // Students are compared with exact case, as the per-student form compared each line's student
+  // with the current one.
+  std::unordered_map<std::string, Text> levels;
+  for (const std::string& name : students) levels.emplace(name, EmptyLevelString());
+
+  WarningBudget budget;
+  dos::TextFileReader reader;
+  Text opened;
+  const int error = OpenScoreFile(views.viewed_file, reader, opened);
+  if (error != dos::kOk) {
+    SayNoScoreFile(error);
+  } else {
+    const bool warns = FirstReadingOf(opened);
+    Text line;
+    while (reader.ReadLine(line)) {
+      if (!IsQuillfenScoreLine(line)) continue;
+      const QuillfenScore score = ParseQuillfenLine(line);
+      if (!StorableName(score.student)) continue;
+      if (!QuillfenLineCheck(line)) {
+        if (warns) WarnOfFakedLine(line);
+        continue;
+      }
+      const auto student = levels.find(score.student.str());
+      if (student == levels.end()) continue;
+      // The tutor writes digits only; any other level character is no level.
+      if (score.level < '0' || score.level > '9') continue;
+      RaiseLevel(student->second, CodeIndex(score.code), score.level);
+    }
+    reader.Close();
+  }
+  budget.Close();
+
+  std::vector<Text> result;
+  result.reserve(students.size());
+  for (const std::string& name : students) result.push_back(levels.at(name));
+  return result;
+}
+
+}  // namespace tw
