@@ -26,8 +26,9 @@ struct FileIdentity {
 
 enum class FileState { kMissing, kUnreadable, kPresent };
 
-// Files above this size are not read (nor replaced): no ini file of the program comes near it.
-inline constexpr std::int64_t kMaxIniFileBytes = std::int64_t{256} << 20;
+// Files above this size are not read (nor replaced): the largest ini file of the program, the
+// data file of a large class, takes a few hundred kilobytes.
+inline constexpr std::int64_t kMaxIniFileBytes = std::int64_t{16} << 20;
 
 // Looks at path without reading it.
 FileState StatFile(const std::string& path, FileIdentity& identity);

@@ -26,6 +26,7 @@ struct Entry {
 // Enough for the files one operation touches; an old entry costs a parse when it comes back.
 constexpr std::size_t kMaxCachedFiles = 16;
 constexpr std::size_t kCachedBytesBudget = std::size_t{256} << 20;
+static_assert(Document::kMaxBytes >= 2 * kMaxIniFileBytes);
 
 std::unordered_map<std::string, Entry>& Cache() {
   static std::unordered_map<std::string, Entry> cache;
@@ -113,7 +114,8 @@ bool Flush(const std::string& path, Entry& entry) {
     return false;
   }
   ++g_file_writes;
-  entry.doc = Document(std::move(bytes));  // drops the superseded lines kept for the edits
+  entry.doc = Document();  // first let go of the superseded lines kept for the edits
+  entry.doc = Document(std::move(bytes));
   entry.identity = identity;
   entry.state = EntryState::kLoaded;
   entry.dirty = false;
@@ -154,7 +156,14 @@ WriteStatus WriteValue(const std::string& host_path, std::string_view section, s
   if (entry.state == EntryState::kUnreadable || entry.state == EntryState::kStale) {
     return WriteStatus::kFailed;
   }
-  if (!entry.doc.Set(section, key, value)) return WriteStatus::kUnchanged;
+  switch (entry.doc.Set(section, key, value)) {
+    case Document::SetResult::kUnchanged:
+      return WriteStatus::kUnchanged;
+    case Document::SetResult::kTooLarge:  // could never be written
+      return WriteStatus::kFailed;
+    case Document::SetResult::kChanged:
+      break;
+  }
   return Commit(host_path, entry);
 }
 

@@ -16,7 +16,7 @@
 // an operation that reads a file many times holds a Batch on it.
 //
 // Names and values are taken as C strings: each ends at its first NUL. A value read from a file
-// ends there too. Files that are not regular files, or larger than 256 MiB, read as empty and are
+// ends there too. Files that are not regular files, or larger than 16 MiB, read as empty and are
 // never replaced.
 #pragma once
 

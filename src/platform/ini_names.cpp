@@ -53,4 +53,11 @@ void NameIndex::Place(std::uint64_t slot) {
   slots_[i] = slot;
 }
 
+void NameSpanIndex::Place(std::uint64_t slot, std::uint32_t hash) {
+  const std::size_t mask = slots_.size() - 1;
+  std::size_t i = hash & mask;
+  while (slots_[i] != 0) i = (i + 1) & mask;
+  slots_[i] = slot;
+}
+
 }  // namespace tw::ini

@@ -1,17 +1,20 @@
 // Writes that fail on the way, and files that were never ini files.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/ini_disk.h"
 #include "platform/ini_file.h"
 #include "platform/ini_test_hooks.h"
 #include "support/temp_dir.h"
@@ -114,8 +117,16 @@ std::string Noise(std::size_t size, std::uint64_t seed, bool with_line_ends) {
   return out;
 }
 
+std::string Repeated(std::string_view text, std::size_t times) {
+  std::string out;
+  out.reserve(text.size() * times);
+  for (std::size_t i = 0; i < times; ++i) out += text;
+  return out;
+}
+
 TEST_F(IniFailureTest, DamagedFilesReadWithoutHarmAndKeepTheirBytes) {
   const std::string long_value(100000, 'v');
+  const std::string pad(1 << 20, ' ');
   const struct {
     const char* what;
     std::string bytes;
@@ -128,6 +139,11 @@ TEST_F(IniFailureTest, DamagedFilesReadWithoutHarmAndKeepTheirBytes) {
       {"no line ends", "[A]" + Noise(1 << 20, 7, false), "k", std::nullopt},
       {"line ends only", std::string(1 << 20, '\n'), "k", std::nullopt},
       {"noise", Noise(4 << 20, 11, true), "k", std::nullopt},
+      // Each repeat is compared with the first name, which must not cost its padding each time.
+      {"padded names, repeated",
+       "[" + pad + "A" + pad + "]\r\n" + pad + "k" + pad + "=1\r\n" + Repeated("k=2\r\n", 1 << 18) +
+           Repeated("[A]\r\nk=3\r\n", 1 << 17),
+       "k", "1"},
   };
   for (const auto& c : cases) {
     dir_.Write("data.ini", c.bytes);
@@ -165,6 +181,7 @@ long PeakGrowthKiB(const std::function<void()>& work) {
   const pid_t child = fork();
   if (child == 0) {
     long growth = -1;
+    malloc_trim(0);  // memory the parent freed would otherwise be used again unseen
     std::ofstream clear("/proc/self/clear_refs");
     clear << "5" << std::flush;  // restarts the peak count from the current use
     if (clear) {
@@ -196,6 +213,118 @@ TEST_F(IniFailureTest, ALargeFileOfNoiseReadsInMemoryOfTheOrderOfItsSize) {
     });
     if (growth < 0) GTEST_SKIP() << "peak memory cannot be measured here";
     EXPECT_LT(growth, static_cast<long>(2 * kSize / 1024)) << path;  // the bytes, held once
+  }
+}
+
+// The size alone passes a file over: nothing of it is read, and it is never replaced.
+TEST_F(IniFailureTest, AFileOverTheSizeLimitReadsAsEmptyAndIsNeverReplaced) {
+  std::string at_limit = "[A]\r\nk=1\r\n;";
+  at_limit.resize(static_cast<std::size_t>(kMaxIniFileBytes), 'x');
+  const std::string limit = dir_.Write("limit.ini", at_limit);
+  EXPECT_EQ(ReadValue(limit, "A", "k"), "1");
+  EXPECT_EQ(WriteValue(limit, "A", "k", "2"), WriteStatus::kWritten);
+  EXPECT_EQ(WriteValue(limit, "A", "k", "22"), WriteStatus::kFailed);  // one byte too many
+  at_limit[7] = '2';
+  EXPECT_EQ(dir_.Read("limit.ini"), at_limit);
+
+  const std::string over = dir_.Write("over.ini", at_limit + "x");
+  const std::string noise = dir_.File("noise.ini");
+  {
+    const std::string chunk = "[A]\r\nk=1\r\n" + Noise(1 << 20, 5, true);
+    std::ofstream out(noise, std::ios::binary);
+    for (int i = 0; i < 100; ++i) {
+      out.write(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+    }
+  }
+  for (const std::string& path : {over, noise}) {
+    struct stat before{};
+    ASSERT_EQ(stat(path.c_str(), &before), 0);
+    const long growth = PeakGrowthKiB([&] {
+      ReadValue(path, "A", "k");
+      ListKeys(path, "A");
+      WriteValue(path, "A", "k", "2");
+    });
+    if (!kSanitized && growth >= 0) {
+      EXPECT_LT(growth, 4096) << path << ": the file was read";
+    }
+    EXPECT_EQ(ReadValue(path, "A", "k"), std::nullopt) << path;
+    EXPECT_TRUE(ListKeys(path, "A").empty()) << path;
+    EXPECT_EQ(WriteValue(path, "A", "k", "2"), WriteStatus::kFailed) << path;
+    EXPECT_EQ(DeleteKey(path, "A", "k"), WriteStatus::kFailed) << path;
+    struct stat after{};
+    ASSERT_EQ(stat(path.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << path;
+    EXPECT_EQ(after.st_size, before.st_size) << path;
+    EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec) << path;
+  }
+  EXPECT_EQ(dir_.Names(),
+            (std::vector<std::string>{"data.ini", "limit.ini", "noise.ini", "over.ini"}));
+}
+
+// Short names, each different even without regard to case: "a", "b", ... "9", "ab", ...
+std::string DistinctName(std::size_t i) {
+  static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+  std::string name;
+  do {
+    name += kLetters[i % 36];
+    i /= 36;
+  } while (i != 0);
+  return name;
+}
+
+// Files of many short lines cost memory for what a lookup can reach, not for each line: a
+// section that repeats an earlier name, and a key that repeats an earlier one, cost nothing.
+// Under the sanitizer, whose bookkeeping hides the program's own use, only the results count.
+TEST_F(IniFailureTest, FilesOfManyShortLinesReadAndWriteInMemoryOfTheOrderOfTheirSize) {
+  constexpr std::size_t kSize = 2u << 20;
+  const struct {
+    const char* what;
+    std::function<std::string(std::size_t)> line;  // the line of number i
+    const char* key;  // in section "a"
+    std::optional<std::string> value;
+  } cases[] = {
+      {"one section line again and again", [](std::size_t) { return "[a]\n"s; }, "a",
+       std::nullopt},
+      {"one key again and again", [](std::size_t i) { return i == 0 ? "[a]\n"s : "a=\n"s; },
+       "a", ""},
+      {"sections of different names",
+       [](std::size_t i) { return "[" + DistinctName(i) + "]\na=1\n"; }, "a", "1"},
+  };
+  for (const auto& c : cases) {
+    std::string bytes;
+    for (std::size_t i = 0; bytes.size() < kSize; ++i) bytes += c.line(i);
+    dir_.Write("data.ini", bytes);
+    DropCacheForTests();
+    const auto read = [&] {
+      ReadValue(file_, "a", c.key);
+      ListKeys(file_, "a");
+    };
+    const auto write = [&] {
+      ReadValue(file_, "a", c.key);
+      WriteValue(file_, "a", "new key", "1");
+      WriteValue(file_, "new section", "k", "1");
+    };
+    if (kSanitized) {
+      read();
+      write();
+    } else {
+      const long reading = PeakGrowthKiB(read);
+      const long writing = PeakGrowthKiB(write);
+      if (reading < 0 || writing < 0) GTEST_SKIP() << "peak memory cannot be measured here";
+      // The bytes, and an index slot for each section name; a write adds the new file's bytes.
+      EXPECT_LT(reading, static_cast<long>(4 * bytes.size() / 1024)) << c.what;
+      EXPECT_LT(writing, static_cast<long>(6 * bytes.size() / 1024)) << c.what;
+    }
+
+    DropCacheForTests();  // what the child wrote, as another program's change
+    EXPECT_EQ(ReadValue(file_, "a", c.key), c.value) << c.what;
+    EXPECT_EQ(ReadValue(file_, "A", "New Key"), "1") << c.what;
+    EXPECT_EQ(ReadValue(file_, "New Section", "k"), "1") << c.what;
+    struct stat after{};
+    ASSERT_EQ(stat(file_.c_str(), &after), 0);
+    EXPECT_EQ(static_cast<std::size_t>(after.st_size),
+              bytes.size() + std::strlen("new key=1\r\n[new section]\r\nk=1\r\n"))
+        << c.what << ": only the new lines were added";
   }
 }
 
