@@ -6,6 +6,7 @@
 #include "platform/dos_fs.h"
 #include "platform/window_messages.h"
 #include "recording/convert_score_file.h"
+#include "recording/disk_update_hook.h"
 #include "recording/file_exists.h"
 #include "recording/quillfen_scores.h"
 #include "recording/record_state.h"
@@ -78,7 +79,10 @@ void RecordScores() {
   record.removable_disk = OnRemovableDrive(views.viewed_file);
 
   if (state.update_on && !IsSwitchMarker(record.result_message)) {
-    // UpdateStudentDisk (the disk update) runs here, then SetStatus(Status::kBusy) again.
+    if (const DiskUpdate update = CurrentDiskUpdate()) {
+      update();
+      SetStatus(Status::kBusy);
+    }
   }
 
   FixDataFilePath();
