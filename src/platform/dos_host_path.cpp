@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <memory>
 
@@ -96,6 +97,17 @@ std::optional<std::string> FindEntry(const std::string& host_dir, std::string_vi
     if (!best || candidate < *best) best = std::string(candidate);
   }
   return best;
+}
+
+bool StaysInside(const std::string& folder, const std::string& host_path) {
+  char resolved_folder[PATH_MAX];
+  char resolved_path[PATH_MAX];
+  // No disk in the drive: nothing under it exists, so nothing can lead out of it.
+  if (realpath(folder.c_str(), resolved_folder) == nullptr) return true;
+  if (realpath(host_path.c_str(), resolved_path) == nullptr) return false;
+  const std::string_view inside(resolved_path), root(resolved_folder);
+  if (root == "/") return true;
+  return inside == root || (inside.starts_with(root) && inside[root.size()] == '/');
 }
 
 }  // namespace tw::dos::internal

@@ -53,6 +53,8 @@ bool IsHostDirectory(const std::string& host_path);
 // The entry of host_dir that name stands for: name itself when it exists, else the first entry in
 // bytewise order that equals it without regard to ASCII letter case; nullopt when there is none.
 std::optional<std::string> FindEntry(const std::string& host_dir, std::string_view name);
+// True when host_path, with every link followed, still lies in folder (also with links followed).
+bool StaysInside(const std::string& folder, const std::string& host_path);
 
 // ---- DOS paths (dos_path.cpp) ----
 

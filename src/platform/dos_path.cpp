@@ -71,13 +71,18 @@ std::string HostPathOf(const DosPath& path) {
   const std::string* folder = DriveFolder(path.drive);
   if (folder == nullptr) return {};
   std::string host = *folder;
+  std::string deepest_existing = host;
   bool exists = true;
   for (const std::string& part : path.parts) {
     std::optional<std::string> entry;
     if (exists) entry = FindEntry(host, part);
     exists = entry.has_value();
     host = JoinHost(host, exists ? *entry : part);
+    if (exists) deepest_existing = host;
   }
+  // A student disk is outside input: a link on it must not lead the program to files elsewhere.
+  if (GetDriveType(path.drive) == kDriveRemovable && !StaysInside(*folder, deepest_existing))
+    return {};
   return host;
 }
 

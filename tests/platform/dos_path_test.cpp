@@ -149,3 +149,34 @@ TEST_F(DosPathTest, AConvertedNativePathLeadsBackToTheSameFile) {
 
 }  // namespace
 }  // namespace tw::dos
+
+namespace tw::dos::testing {
+namespace {
+
+// A link on a student disk may lead within the disk, never out of it: a path through such a link
+// names no place, so nothing is read from or written to the folder it points at.
+TEST_F(DosFsTest, LinksOnARemovableDiskStayOnTheDisk) {
+  MakeHostDir("stick/ann");
+  MakeHostDir("outside");
+  WriteHost("outside/vd.vd", "[Misc]\r\n");
+  std::filesystem::create_directory_symlink(Host("outside"), Host("stick/away"));
+  std::filesystem::create_directory_symlink(Host("stick/ann"), Host("stick/alias"));
+  std::filesystem::create_symlink(Host("outside/vd.vd"), Host("stick/ann/vd.vd"));
+  std::filesystem::create_symlink(Host("outside/missing"), Host("stick/ann/dangling"));
+  MapDrive('A', Host("stick"), kDriveRemovable);
+  MapDrive('F', Host("stick"), kDriveFixed);
+
+  const PathCase cases[] = {
+      {"A:\\AWAY\\vd.vd", ""},
+      {"A:\\away\\new.txt", ""},
+      {"A:\\ann\\VD.VD", ""},
+      {"A:\\ann\\dangling", ""},
+      {"A:\\alias\\score.vd", "stick/alias/score.vd"},
+      {"A:\\ann\\score.vd", "stick/ann/score.vd"},
+      {"F:\\away\\vd.vd", "stick/away/vd.vd"},  // a fixed drive is the teacher's own
+  };
+  ExpectHostPaths(root_, std::begin(cases), std::end(cases));
+}
+
+}  // namespace
+}  // namespace tw::dos::testing
