@@ -95,6 +95,9 @@ void RebuildLists() {
   CheckRadio(kEveryStudentRadio, kOneStudentRadio, kEveryStudentRadio);
   ReadStudentDisk();
   views.viewed_file = ChooseViewedFile();
+  // The build reads both files key by key: held open, that costs one parse of each.
+  const ProfileBatch reading_viewed(views.viewed_file);
+  const ProfileBatch reading_data(DataFilePath());
   const bool disk = state.view_source == ViewSource::kStudentDisk;
   LoadSelection();
   StudentsList().ResetContent();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "database/code_table.h"
+#include "database/data_file.h"
 #include "database/key_check.h"
 #include "database/main_lists.h"
 #include "database/report_layout.h"
@@ -115,6 +116,9 @@ void MakeReport() {
 
   // The faked lines of the score file read for the report are quoted within one budget.
   WarningBudget budget;
+  // Every row reads the viewed file again: held open, those reads cost no more than one parse.
+  const ProfileBatch reading_viewed(Views().viewed_file);
+  const ProfileBatch reading_data(DataFilePath());
   ReportLines report;
   report.Add(ReportTitleLine(mode, today.day, today.month, today.year));
   report.Add("");
