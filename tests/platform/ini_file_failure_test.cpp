@@ -17,6 +17,7 @@
 #include "platform/ini_disk.h"
 #include "platform/ini_file.h"
 #include "platform/ini_test_hooks.h"
+#include "support/peak_memory.h"
 #include "support/temp_dir.h"
 
 namespace tw::ini {
@@ -158,48 +159,8 @@ TEST_F(IniFailureTest, DamagedFilesReadWithoutHarmAndKeepTheirBytes) {
   }
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
-
-long FieldKiB(const char* field) {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind(field, 0) == 0) return std::stol(line.substr(std::string(field).size()));
-  }
-  return -1;
-}
-
-// How far the resident memory of a child process running work rose above its start, in KiB;
-// -1 when the system cannot tell.
-long PeakGrowthKiB(const std::function<void()>& work) {
-  int pipe_fds[2];
-  if (pipe(pipe_fds) != 0) return -1;
-  const pid_t child = fork();
-  if (child == 0) {
-    long growth = -1;
-    malloc_trim(0);  // memory the parent freed would otherwise be used again unseen
-    std::ofstream clear("/proc/self/clear_refs");
-    clear << "5" << std::flush;  // restarts the peak count from the current use
-    if (clear) {
-      const long start = FieldKiB("VmRSS:");
-      work();
-      growth = FieldKiB("VmHWM:") - start;
-    }
-    (void)!write(pipe_fds[1], &growth, sizeof growth);
-    _exit(0);
-  }
-  close(pipe_fds[1]);
-  long growth = -1;
-  if (read(pipe_fds[0], &growth, sizeof growth) != sizeof growth) growth = -1;
-  close(pipe_fds[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
-  return growth;
-}
+using tw::testing::kSanitized;
+using tw::testing::PeakGrowthKiB;
 
 TEST_F(IniFailureTest, ALargeFileOfNoiseReadsInMemoryOfTheOrderOfItsSize) {
   if (kSanitized) GTEST_SKIP() << "the sanitizer's bookkeeping hides the program's own use";
@@ -312,8 +273,11 @@ TEST_F(IniFailureTest, FilesOfManyShortLinesReadAndWriteInMemoryOfTheOrderOfThei
       const long writing = PeakGrowthKiB(write);
       if (reading < 0 || writing < 0) GTEST_SKIP() << "peak memory cannot be measured here";
       // The bytes, and an index slot for each section name; a write adds the new file's bytes.
-      EXPECT_LT(reading, static_cast<long>(4 * bytes.size() / 1024)) << c.what;
-      EXPECT_LT(writing, static_cast<long>(6 * bytes.size() / 1024)) << c.what;
+      // The allocator may hold a growing buffer twice while it moves it, so the bounds leave room
+      // for that (one run in six peaked at 5.2 times the file); before the index was made lean,
+      // these files took 12 to 19 times their size.
+      EXPECT_LT(reading, static_cast<long>(8 * bytes.size() / 1024)) << c.what;
+      EXPECT_LT(writing, static_cast<long>(10 * bytes.size() / 1024)) << c.what;
     }
 
     DropCacheForTests();  // what the child wrote, as another program's change

@@ -12,7 +12,7 @@
 #include "database/set_numbers.h"
 #include "platform/ini_file.h"
 #include "recording/integrity_key.h"
-#include "recording/peak_memory.h"
+#include "support/peak_memory.h"
 #include "recording/vorendale_line.h"
 #include "recording/well_formed_ini.h"
 #include "shell/profile.h"

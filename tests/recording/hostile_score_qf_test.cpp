@@ -7,7 +7,7 @@
 
 #include "database/pair_packing.h"
 #include "platform/ini_file.h"
-#include "recording/peak_memory.h"
+#include "support/peak_memory.h"
 #include "recording/record_fixture.h"
 #include "recording/well_formed_ini.h"
 

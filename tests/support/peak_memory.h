@@ -3,6 +3,7 @@
 // bookkeeping hides the program's own use: tests skip there.
 #pragma once
 
+#include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -40,6 +41,7 @@ inline long PeakGrowthKiB(const std::function<void()>& work) {
   }
   if (child == 0) {
     long growth = -1;
+    malloc_trim(0);  // memory the parent freed would otherwise be used again unseen
     std::ofstream clear("/proc/self/clear_refs");
     clear << "5" << std::flush;  // restarts the peak count from the current use
     if (clear) {
