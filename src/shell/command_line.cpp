@@ -10,14 +10,14 @@ namespace tw {
 
 namespace {
 
-bool ParseDrive(std::string_view spec, DriveOption& drive) {
+bool ParseDrive(std::string_view value, DriveOption& drive) {
   // L=DIR[,removable|fixed]
-  if (spec.size() < 3 || spec[1] != '=') return false;
-  const char letter = spec[0];
+  if (value.size() < 3 || value[1] != '=') return false;
+  const char letter = value[0];
   if (!((letter >= 'A' && letter <= 'Y') || (letter >= 'a' && letter <= 'y'))) return false;
   drive.letter = static_cast<char>(letter & ~0x20);
   if (drive.letter == 'C') return false;
-  std::string_view dir = spec.substr(2);
+  std::string_view dir = value.substr(2);
   drive.removable = true;
   const auto comma = dir.rfind(',');
   if (comma != std::string_view::npos) {
