@@ -44,7 +44,12 @@ bool StartProgram(const std::vector<std::string>& program_args) {
     AskUser("Out of memory: Tallwick cannot start.", win::MB_OK | win::MB_ICONSTOP);
     return false;
   }
-  if (CheckBoxes()) RebuildLists();
+  if (CheckBoxes()) {
+    RebuildLists();
+  } else {
+    // The template's caption names Vorendale: a window whose boxes failed still shows its mode.
+    SetStatus(Status::kNormal);
+  }
   if (ReadSetting("All", "") == "0") win::PostCommand(main, kViewSelectedExercises);
   State().autoplay_message = win::RegisterWindowMessage("QueryCancelAutoPlay");
   win::ShowWindow(main, true);
