@@ -11,10 +11,9 @@ namespace {
 // Edit fields take this many characters until the program sets a limit, as Windows edits do.
 constexpr std::size_t kDefaultTextLimit = 30000;
 
-int CompareNoCase(std::string_view a, std::string_view b) { return CompareIgnoreAsciiCase(a, b); }
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-  return text.size() >= prefix.size() && CompareNoCase(text.substr(0, prefix.size()), prefix) == 0;
+  return text.size() >= prefix.size() && CompareIgnoreAsciiCase(text.substr(0, prefix.size()), prefix) == 0;
 }
 
 bool HasEditField(res::ControlKind kind) {
@@ -56,7 +55,7 @@ int Control::AddString(std::string_view item) {
     // After every entry that sorts before or equal to the new one.
     const auto it = std::upper_bound(items_.begin(), items_.end(), item,
                                      [](std::string_view a, const std::string& b) {
-                                       return CompareNoCase(a, b) < 0;
+                                       return CompareIgnoreAsciiCase(a, b) < 0;
                                      });
     pos = static_cast<std::size_t>(it - items_.begin());
   }
@@ -105,7 +104,7 @@ int SearchFrom(const std::vector<std::string>& items, int start, Match match) {
 
 int Control::FindStringExact(int start, std::string_view text) const {
   return SearchFrom(items_, start,
-                    [&](const std::string& item) { return CompareNoCase(item, text) == 0; });
+                    [&](const std::string& item) { return CompareIgnoreAsciiCase(item, text) == 0; });
 }
 
 int Control::FindString(int start, std::string_view prefix) const {

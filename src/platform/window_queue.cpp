@@ -21,7 +21,6 @@ LResult DefDialogProc(Hwnd hwnd, unsigned msg, WParam w, LParam l) {
   return DefWindowProc(hwnd, msg, w, l);
 }
 
-bool SameNameNoCase(std::string_view a, std::string_view b) { return EqualsIgnoreAsciiCase(a, b); }
 
 }  // namespace
 
@@ -83,7 +82,7 @@ unsigned RegisterWindowMessage(std::string_view name) {
   auto& names = Engine().registered;
   // Windows matches registered names without regard to case.
   const auto it = std::find_if(names.begin(), names.end(),
-                               [&](const std::string& n) { return SameNameNoCase(n, name); });
+                               [&](const std::string& n) { return EqualsIgnoreAsciiCase(n, name); });
   const auto index = static_cast<unsigned>(it - names.begin());
   if (it == names.end()) names.emplace_back(name);
   return kFirstRegisteredMessage + index;

@@ -6,10 +6,6 @@
 
 namespace tw {
 
-const char* DataFileKey(Mode mode) {
-  return mode == Mode::kQuillfen ? "QF Data file" : "Data file";
-}
-
 void SwitchMode(Mode new_mode) {
   ProgramState& s = State();
   WriteSetting(DataFileKey(s.mode), s.data_file_name);

@@ -11,7 +11,4 @@ namespace tw {
 // posts command 402.
 void SwitchMode(Mode new_mode);
 
-// The key under which a mode keeps its data-file name.
-const char* DataFileKey(Mode mode);
-
 }  // namespace tw

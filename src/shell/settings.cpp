@@ -97,13 +97,17 @@ void WriteSetting(std::string_view key, std::string_view value) {
   ProfileWrite(State().settings_path, kSection, key, value);
 }
 
+const char* DataFileKey(Mode mode) {
+  return mode == Mode::kQuillfen ? "QF Data file" : "Data file";
+}
+
 void LoadSettings() {
+  // Twenty reads of one small file: held open, it is looked up and parsed once.
+  const ProfileBatch reading(State().settings_path);
   ApplyRules(std::begin(kRulesBeforeDataFile), std::end(kRulesBeforeDataFile));
   ProgramState& s = State();
-  if (s.mode == Mode::kQuillfen)
-    s.data_file_name = ReadSetting("QF Data file", "Data");
-  else
-    s.data_file_name = ReadSetting("Data file", "Scores");
+  // At start-up a missing name defaults the other way round from a mode switch.
+  s.data_file_name = ReadSetting(DataFileKey(s.mode), s.mode == Mode::kQuillfen ? "Data" : "Scores");
   ApplyRules(std::begin(kRulesAfterDataFile), std::end(kRulesAfterDataFile));
 }
 
@@ -115,7 +119,7 @@ void SaveSettingsAtExit(int selected_count) {
   WriteSetting("DOS-VD", IntToText(s.dos_vd));
   WriteSetting("WIN-QF", IntToText(s.win_qf));
   WriteSetting("DOS-QF", IntToText(s.dos_qf));
-  WriteSetting(s.mode == Mode::kQuillfen ? "QF Data file" : "Data file", s.data_file_name);
+  WriteSetting(DataFileKey(s.mode), s.data_file_name);
   WriteSetting("Quillfen", s.mode == Mode::kQuillfen ? "1" : "0");
   WriteSetting("All", selected_count == 0 ? "1" : "0");
 }

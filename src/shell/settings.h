@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "shell/program_state.h"
 #include "shell/short_text.h"
 
 namespace tw {
@@ -17,6 +18,9 @@ void DeriveSettingsPaths(std::string_view program_file);
 // One value of section "Tallwick" (buffer 253, so at most 252 characters).
 Text ReadSetting(std::string_view key, std::string_view default_value);
 void WriteSetting(std::string_view key, std::string_view value);
+
+// The key under which a mode keeps its data-file name.
+const char* DataFileKey(Mode mode);
 
 // Reads every key but "All", in table order, with the acceptance rules.
 void LoadSettings();

@@ -2,13 +2,15 @@
 
 #include <cstdlib>
 
+#include "platform/ascii_case.h"
+
 namespace tw {
 
 namespace {
 bool IsLower(char c) { return c >= 'a' && c <= 'z'; }
 }  // namespace
 
-char UpperChar(char c) { return IsLower(c) ? static_cast<char>(c - 'a' + 'A') : c; }
+char UpperChar(char c) { return AsciiUpper(c); }
 
 Text UpperCopy(std::string_view text) {
   Text out(text);

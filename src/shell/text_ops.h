@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/ascii_case.h"
 #include "shell/short_text.h"
 
 namespace tw {
@@ -13,10 +14,7 @@ namespace tw {
 Text UpperCopy(std::string_view text);
 template <std::size_t M>
 void LowerInPlace(ShortText<M>& text) {
-  for (std::size_t i = 1; i <= text.size(); ++i) {
-    const char c = text.At(i);
-    if (c >= 'A' && c <= 'Z') text.SetAt(i, static_cast<char>(c - 'A' + 'a'));
-  }
+  for (std::size_t i = 1; i <= text.size(); ++i) text.SetAt(i, AsciiLower(text.At(i)));
 }
 char UpperChar(char c);
 Text WithoutBlanks(std::string_view text);

@@ -42,6 +42,4 @@ std::optional<std::int64_t> ParseDuration(std::string_view text);
 // True when text is a whole number (an optional "-" and digits).
 bool IsNumber(std::string_view text);
 
-bool EqualsNoCase(std::string_view a, std::string_view b);
-
 }  // namespace tw::headless
