@@ -7,6 +7,7 @@
 #include "database/key_check.h"
 #include "database/main_lists.h"
 #include "database/report_layout.h"
+#include "database/score_string.h"
 #include "database/set_numbers.h"
 #include "database/view_state.h"
 #include "database/viewed_file.h"
@@ -22,8 +23,6 @@ namespace tw {
 
 namespace {
 
-constexpr std::int32_t kFaked = -99;
-
 // The value of one listed exercise for the current student, from the score string and check flags
 // that KeyCheck left.
 std::int32_t IniColumnValue(const std::string& exercise, Mode mode) {
@@ -31,15 +30,9 @@ std::int32_t IniColumnValue(const std::string& exercise, Mode mode) {
   const int v = SetNumberOf(ProfileRead(views.viewed_file, "Sets", exercise, "", 253));
   std::int32_t value = 0;
   if (v != 0 && static_cast<std::size_t>(v) <= views.current_scores.size()) {
-    const char c = views.current_scores.At(static_cast<std::size_t>(v));
-    if (mode == Mode::kQuillfen) {
-      value = c >= '1' && c <= '9' ? c - '0' : 0;
-    } else {
-      value = c == '1' ? kFaked : static_cast<unsigned char>(c) - 50;
-    }
-    if (value != kFaked && (value < 0 || value > 100)) value = 0;
+    value = ScoreCharValue(views.current_scores.At(static_cast<std::size_t>(v)), mode).value_or(0);
   }
-  if (v != 0 && views.check_flags.At(static_cast<std::size_t>(v)) == '0') value = kFaked;
+  if (v != 0 && views.check_flags.At(static_cast<std::size_t>(v)) == '0') value = kFakedScore;
   return value;
 }
 
@@ -125,8 +118,8 @@ void MakeReport() {
   if (one_student) {
     report.Add(Views().current_student.str());
   } else {
-    const auto n = static_cast<std::int32_t>(exercises.size());
-    report.Add(std::to_string(n) + " exercise" + (n > 1 ? "s" : ""));
+    // The list is never empty here, so "exercises" for every count above 1.
+    report.Add(CountCaption(static_cast<int>(exercises.size()), "exercise").str());
   }
   report.Add("");
   AddExerciseBlock(mode, exercises, report);

@@ -1,5 +1,6 @@
 #include "database/report_layout.h"
 
+#include "database/score_string.h"
 #include "database/summary_sentence.h"
 #include "shell/text_ops.h"
 
@@ -77,7 +78,7 @@ void AddStudentRow(Mode mode, ReportColumns style, std::string_view name, std::s
       case ReportColumns::kLevelAfterSpace: row += ' ' + std::to_string(value); break;
       case ReportColumns::kLevelRightAligned: row += RightAligned(value, 2); break;
     }
-    if (value == -99) cheater = true;
+    if (value == kFakedScore) cheater = true;
     sum += value;
   }
   const auto count = static_cast<std::int32_t>(values.size());
@@ -127,13 +128,13 @@ std::optional<std::int32_t> OneStudentEntryValue(Mode mode, std::string_view ent
   if (entry.empty()) return std::nullopt;
   std::int32_t value;
   if (entry == "faked") {
-    value = -99;
+    value = kFakedScore;
   } else {
     const IntConversion n = TextToInt(entry);
     if (!n.ok()) return std::nullopt;
     value = n.value;
   }
-  if (value == -99 || (value >= 0 && value <= 100)) return value;
+  if (value == kFakedScore || (value >= 0 && value <= 100)) return value;
   return std::nullopt;
 }
 

@@ -4,6 +4,7 @@
 #include "database/key_check.h"
 #include "database/lists.h"
 #include "database/main_lists.h"
+#include "database/score_string.h"
 #include "database/set_numbers.h"
 #include "database/view_state.h"
 #include "database/viewed_file.h"
@@ -22,7 +23,6 @@ namespace {
 // Internal marks of a score value: not done, and not selected; neither is listed.
 constexpr std::int32_t kNotDone = -1;
 constexpr std::int32_t kNotSelected = -2;
-constexpr std::int32_t kFaked = -99;
 // Exercise names this long or longer are left out of the view.
 constexpr std::size_t kLongestShownName = 59;
 
@@ -30,17 +30,13 @@ constexpr std::size_t kLongestShownName = 59;
 std::int32_t ScoreValueAt(int v, Mode mode) {
   const Text& scores = Views().current_scores;
   if (v < 1 || static_cast<std::size_t>(v) > scores.size()) return kNotDone;
-  const char c = scores.At(static_cast<std::size_t>(v));
-  if (mode == Mode::kQuillfen) return c >= '1' && c <= '9' ? c - '0' : kNotDone;
-  if (c == '1') return kFaked;
-  const int percent = static_cast<unsigned char>(c) - 50;
-  return percent >= 0 && percent <= 100 ? percent : kNotDone;
+  return ScoreCharValue(scores.At(static_cast<std::size_t>(v)), mode).value_or(kNotDone);
 }
 
 Text EntryText(const Text& name, std::int32_t value, Mode mode) {
   Text entry = name + " = " + IntToText(value);
   if (mode == Mode::kVorendale) entry += '%';
-  if (value == kFaked) entry += " > score faked!";
+  if (value == kFakedScore) entry += " > score faked!";
   return entry;
 }
 
@@ -71,6 +67,8 @@ void ShowOneStudent() {
     return EndView();
   }
 
+  // The view reads the viewed file key by key: held open, that costs one parse.
+  const ProfileBatch reading_viewed(views.viewed_file);
   std::int32_t done = 0, sum = 0;
   KeyCheck();
   if (views.current_scores.empty()) return EndView();
@@ -96,7 +94,7 @@ void ShowOneStudent() {
     if (key.size() > kLongestShownName) continue;
     if (value > 0) ++done;
     if (value == kNotDone || value == kNotSelected) continue;
-    if (v != 0 && views.check_flags.At(static_cast<std::size_t>(v)) == '0') value = kFaked;
+    if (v != 0 && views.check_flags.At(static_cast<std::size_t>(v)) == '0') value = kFakedScore;
     sum += value;
     exercises.AddString(EntryText(TrimBlanks(key), value, mode));
   }
