@@ -111,11 +111,7 @@ void RebuildLists() {
   }
 
   const Text& viewed = views.viewed_file;
-  int student_count = 0;
-  for (const Text& key : ProfileListKeys(viewed, "Names")) {
-    StudentsList().AddString(NameCase(key));
-    ++student_count;
-  }
+  const int student_count = FillStudentsList(viewed);
 
   Text done_flags;
   if (state.mode == Mode::kQuillfen) {
@@ -169,6 +165,7 @@ void AddMissingSelectedExercises(bool with_score) {
   const ViewState& views = Views();
   const Text data_file = DataFilePath();
   win::Control& exercises = ExercisesList();
+  const ProfileBatch reading_data(data_file);
   for (const Text& key : ProfileListKeys(data_file, "Sets")) {
     const int d = SetNumberOf(ProfileRead(data_file, "Sets", key, "", 250));
     if (d == 0 || !views.data_selected[d]) continue;

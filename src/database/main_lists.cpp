@@ -2,6 +2,7 @@
 
 #include "platform/window_engine.h"
 #include "resources/templates.h"
+#include "shell/profile.h"
 #include "shell/text_ops.h"
 #include "shell/window_services.h"
 
@@ -32,6 +33,16 @@ std::vector<std::string> ListEntries(const win::Control& list) {
 
 Text CountCaption(int count, const char* noun) {
   return IntToText(count) + " " + noun + PluralSuffix(count);
+}
+
+int FillStudentsList(const Text& viewed) {
+  win::Control& students = StudentsList();
+  int count = 0;
+  for (const Text& key : ProfileListKeys(viewed, "Names")) {
+    students.AddString(NameCase(key));
+    ++count;
+  }
+  return count;
 }
 
 void AddStringOnce(win::Control& list, std::string_view text) {

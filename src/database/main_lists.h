@@ -20,6 +20,10 @@ std::vector<std::string> ListEntries(const win::Control& list);
 // A caption's count: "1 student", "25 students", "0 exercises".
 Text CountCaption(int count, const char* noun);
 
+// Fills list 171 with the students of "Names" in the file at viewed, each in name case, after
+// what the list already holds; returns how many were added.
+int FillStudentsList(const Text& viewed);
+
 // Adds text unless the list holds an entry equal to it in any letter case.
 void AddStringOnce(win::Control& list, std::string_view text);
 

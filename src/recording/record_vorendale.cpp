@@ -125,17 +125,16 @@ Text RecordVorendaleScores() {
   RecordState& record = Recording();
   const Text viewed = views.viewed_file;
   const Text data_file = FixedDataFilePath();
+  // The caller holds the data file as the run's batch of writes; the student file is only read,
+  // key by key, so it is held too.
+  const ProfileBatch reading_viewed(viewed);
 
   int count = ReadSetCount(data_file);
   views.set_map.fill(0);
 
   win::Control& students = StudentsList();
   students.ResetContent();
-  int student_count = 0;
-  for (const Text& key : ProfileListKeys(viewed, "Names")) {
-    students.AddString(NameCase(key));
-    ++student_count;
-  }
+  const int student_count = FillStudentsList(viewed);
   SetItemText(kStudentsCaption, RecordedCaption(student_count, "student"));
 
   const bool selection = views.selected_count > 0;
