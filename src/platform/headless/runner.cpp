@@ -75,7 +75,8 @@ void Runner::Fail(const std::string& message) const {
 }
 
 void Runner::Emit(std::string_view text) {
-  out_ << std::string(static_cast<std::size_t>(depth_) * 2, ' ') << text << std::endl;
+  // Flushed once, at the end of the run and before an error is told (see Run).
+  out_ << std::string(static_cast<std::size_t>(depth_) * 2, ' ') << text << '\n';
 }
 
 void Runner::Echo(const ScriptLine& line, std::string_view prefix) {
@@ -125,10 +126,14 @@ ScriptResult Runner::Run() {
       win::SendMessage(win::MainWindow(), win::WM_SYSCOMMAND, win::SC_CLOSE);
       Drain();
     }
+    out_.flush();
     return ScriptResult{0, ""};
   } catch (const ScriptError& e) {
     out_.flush();
     return ScriptResult{1, e.what()};
+  } catch (...) {
+    out_.flush();  // the transcript so far comes before whatever reports the failure
+    throw;
   }
 }
 
@@ -299,32 +304,38 @@ Runner::Modal Runner::MakeModal(Place place, win::Hwnd hwnd, std::string_view ca
   return m;
 }
 
-int Runner::MessageBox(win::Hwnd, std::string_view text, std::string_view caption, unsigned flags) {
-  Emit("box " + Quote(caption) + " " + ButtonsOf(flags) + IconOf(flags) + ": " + Quote(text));
-  modals_.push_back(MakeModal(Place::kBox, win::CreatePopupWindow(caption), caption, text, flags));
+Runner::Modal Runner::RunModal(Modal modal) {
+  modals_.push_back(std::move(modal));
   const std::size_t index = modals_.size() - 1;
   ++depth_;
   WaitFor(index);
   --depth_;
-  const Modal done = modals_[index];
+  Modal done = std::move(modals_[index]);
   modals_.pop_back();
+  if (done.place == Place::kDialog) {
+    const win::Window* w = win::GetWindow(done.hwnd);
+    done.dialog_result = w ? w->dialog_result : win::IDCANCEL;
+  }
   win::DestroyWindow(done.hwnd);
-  return done.answer;
+  return done;
+}
+
+int Runner::MessageBox(win::Hwnd, std::string_view text, std::string_view caption, unsigned flags) {
+  Emit("box " + Quote(caption) + " " + ButtonsOf(flags) + IconOf(flags) + ": " + Quote(text));
+  return RunModal(MakeModal(Place::kBox, win::CreatePopupWindow(caption), caption, text, flags))
+      .answer;
 }
 
 win::LResult Runner::DialogBox(win::Hwnd, const res::DialogTemplate& layout, win::DlgProc proc) {
   const std::string name = layout.name ? layout.name : "";
   Emit("dialog " + Quote(name) + " opened: " + Quote(layout.caption ? layout.caption : ""));
+  // What the dialog does as it opens shows inside it.
   ++depth_;
   const win::Hwnd hwnd = win::CreateDialogWindow(layout, proc);
-  modals_.push_back(MakeModal(Place::kDialog, hwnd, layout.caption ? layout.caption : "", name));
-  const std::size_t index = modals_.size() - 1;
-  WaitFor(index);
-  const win::Window* w = win::GetWindow(hwnd);
-  const win::LResult result = w ? w->dialog_result : win::IDCANCEL;
-  modals_.pop_back();
   --depth_;
-  win::DestroyWindow(hwnd);
+  const win::LResult result =
+      RunModal(MakeModal(Place::kDialog, hwnd, layout.caption ? layout.caption : "", name))
+          .dialog_result;
   Emit("dialog " + Quote(name) + " closed: " + std::to_string(result));
   return result;
 }
@@ -332,15 +343,10 @@ win::LResult Runner::DialogBox(win::Hwnd, const res::DialogTemplate& layout, win
 bool Runner::GetOpenFileName(const win::OpenFileRequest& request, std::string& dos_path) {
   Emit("open-file dialog " + Quote(request.title) + ": " + Quote(request.filter_name) + " " +
        Quote(request.filter_pattern) + " in " + Quote(request.initial_dir));
-  modals_.push_back(MakeModal(Place::kFileDialog, win::CreatePopupWindow(request.title), request.title, ""));
-  modals_.back().request = &request;
-  const std::size_t index = modals_.size() - 1;
-  ++depth_;
-  WaitFor(index);
-  --depth_;
-  const Modal done = modals_[index];
-  modals_.pop_back();
-  win::DestroyWindow(done.hwnd);
+  Modal opened =
+      MakeModal(Place::kFileDialog, win::CreatePopupWindow(request.title), request.title, "");
+  opened.request = &request;
+  const Modal done = RunModal(std::move(opened));
   if (done.answer != win::IDOK) return false;
   dos_path = done.chosen_path;
   if (request.buffer_size > 0 && dos_path.size() > request.buffer_size - 1)

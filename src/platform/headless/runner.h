@@ -74,6 +74,7 @@ class Runner final : public win::Desktop {
     int answer = 0;
     std::string chosen_path;  // the open-file dialog's answer
     const win::OpenFileRequest* request = nullptr;
+    win::LResult dialog_result = 0;  // a dialog's result, kept as its window goes
   };
 
   static Modal MakeModal(Place place, win::Hwnd hwnd, std::string_view caption,
@@ -95,6 +96,9 @@ class Runner final : public win::Desktop {
   bool ExecuteAnywhere(std::string_view verb, Words& args);
   bool ModalDone(std::size_t index) const;
   void WaitFor(std::size_t modal_index);
+  // Opens modal (its window made) one level in, waits until the script closes it, then destroys
+  // its window; returns the modal as it was closed.
+  Modal RunModal(Modal modal);
   void DeliverQueued();
   void Advance(std::int64_t ms);
 

@@ -1,4 +1,5 @@
 // Menus, keys and the answers of message boxes, as a person gives them.
+#include "platform/ascii_case.h"
 #include "platform/headless/runner.h"
 #include "resources/templates.h"
 
@@ -8,8 +9,7 @@ namespace {
 
 std::string Lower(std::string_view s) {
   std::string out(s);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+  for (char& c : out) c = AsciiLower(c);
   return out;
 }
 

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/ascii_case.h"
 #include "platform/dos_fs.h"
 #include "platform/ini_file.h"
 #include "platform/headless/runner.h"
@@ -29,12 +30,6 @@ void CollectChecked(std::span<const res::MenuItem> items, win::Hwnd main,
       out.push_back(&m);
     CollectChecked(m.children, main, out);
   }
-}
-
-std::string LowerCopy(std::string s) {
-  for (char& c : s)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-  return s;
 }
 
 }  // namespace
@@ -169,8 +164,8 @@ void Runner::PrintFolder(const std::string& path) {
     found.push_back(Entry{e.path().filename().string(), folder, folder ? 0 : e.file_size(ec)});
   }
   std::sort(found.begin(), found.end(), [](const Entry& a, const Entry& b) {
-    const std::string la = LowerCopy(a.name), lb = LowerCopy(b.name);
-    return la != lb ? la < lb : a.name < b.name;
+    const int order = CompareIgnoreAsciiCase(a.name, b.name);
+    return order != 0 ? order < 0 : a.name < b.name;
   });
   Emit("folder " + Quote(dos_path) + ": " + Count(static_cast<int>(found.size()), "entry", "entries"));
   for (const Entry& e : found)
