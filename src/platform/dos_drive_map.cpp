@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "platform/ascii_case.h"
 #include "platform/dos_internal.h"
 
 namespace tw::dos {
@@ -47,11 +48,6 @@ DriveMap& Map() {
   return map;
 }
 
-int DriveIndexOfLetter(char letter) {
-  if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
-  return letter >= 'A' && letter <= 'Z' ? letter - 'A' : -1;
-}
-
 bool IsAssignableDrive(int index) { return index >= 0 && index < kDriveZ && index != kDriveC; }
 
 void MakeDirectories(const std::string& host_path) {
@@ -76,6 +72,11 @@ bool StatDrive(int drive_index, struct statvfs& st) {
 }  // namespace
 
 namespace internal {
+
+int DriveIndexOf(char letter) {
+  letter = AsciiUpper(letter);
+  return letter >= 'A' && letter <= 'Z' ? letter - 'A' : -1;
+}
 
 const std::string* DriveFolder(int drive_index) {
   const Drive* drive = DriveAt(drive_index);
@@ -110,7 +111,7 @@ void SetHome(const std::string& host_dir) {
 const std::string& HomeHostPath() { return Map().home; }
 
 void MapDrive(char letter, const std::string& host_dir, DriveType type) {
-  const int index = DriveIndexOfLetter(letter);
+  const int index = internal::DriveIndexOf(letter);
   if (!IsAssignableDrive(index)) return;
   Drive& drive = Map().drives[index];
   if (host_dir.empty() || type == kDriveUnknown) {

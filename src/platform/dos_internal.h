@@ -20,6 +20,8 @@ inline constexpr int kDriveZ = 25;
 
 // ---- drive map (dos_drive_map.cpp) ----
 
+// The index of a drive letter in either case (A is 0), or -1 for any other character.
+int DriveIndexOf(char letter);
 // The host folder of a drive (no trailing "/" except for "/" itself), or nullptr when unmapped.
 const std::string* DriveFolder(int drive_index);
 // Every mapped drive as (index, folder), A first.

@@ -14,12 +14,6 @@ DosPath& Current() {
 
 bool IsSeparator(char c) { return c == '\\' || c == '/'; }
 
-int DriveIndexOf(char letter) {
-  if (letter >= 'a' && letter <= 'z') return letter - 'a';
-  if (letter >= 'A' && letter <= 'Z') return letter - 'A';
-  return -1;
-}
-
 // Folds the components of rest onto path; ".." stops at the root of the drive.
 void Append(DosPath& path, std::string_view rest) {
   while (!rest.empty()) {
@@ -44,7 +38,7 @@ std::optional<DosPath> ParseDosPath(std::string_view dos_path) {
   if (dos_path.find('\0') != std::string_view::npos) return std::nullopt;
   DosPath path;
   if (dos_path.size() >= 2 && dos_path[1] == ':') {
-    path.drive = DriveIndexOf(dos_path[0]);
+    path.drive = internal::DriveIndexOf(dos_path[0]);
     if (path.drive < 0) return std::nullopt;
     dos_path.remove_prefix(2);  // "X:name" counts from the root of X: as well
   } else if (!dos_path.empty() && IsSeparator(dos_path[0])) {
