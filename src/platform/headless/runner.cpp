@@ -76,7 +76,8 @@ void Runner::Fail(const std::string& message) const {
 
 void Runner::Emit(std::string_view text) {
   // Flushed once, at the end of the run and before an error is told (see Run).
-  out_ << std::string(static_cast<std::size_t>(depth_) * 2, ' ') << text << '\n';
+  // Flushed line by line, so a run that crashes still shows how far it came.
+  out_ << std::string(static_cast<std::size_t>(depth_) * 2, ' ') << text << std::endl;
 }
 
 void Runner::Echo(const ScriptLine& line, std::string_view prefix) {
