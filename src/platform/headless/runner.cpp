@@ -75,7 +75,6 @@ void Runner::Fail(const std::string& message) const {
 }
 
 void Runner::Emit(std::string_view text) {
-  // Flushed once, at the end of the run and before an error is told (see Run).
   // Flushed line by line, so a run that crashes still shows how far it came.
   out_ << std::string(static_cast<std::size_t>(depth_) * 2, ' ') << text << std::endl;
 }
