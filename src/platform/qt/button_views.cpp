@@ -18,6 +18,14 @@ bool UsesMnemonics(win::Hwnd window) {
   return w != nullptr && w->is_dialog;
 }
 
+// Shows the model's text; where mnemonics do not act, the "&" letter must not become a shortcut.
+void ShowButtonText(QAbstractButton& button, const win::Control& model, bool mnemonics) {
+  const QString text = FromAnsi(model.text());
+  if (text == button.text()) return;
+  button.setText(text);
+  if (!mnemonics) button.setShortcut(QKeySequence());
+}
+
 class PushButtonView : public QPushButton, public ControlView {
  public:
   PushButtonView(win::Hwnd window, int index, const win::Control& control, QWidget* parent)
@@ -29,13 +37,7 @@ class PushButtonView : public QPushButton, public ControlView {
   }
   QWidget* widget() override { return this; }
   void Refresh() override {
-    if (const win::Control* c = control()) {
-      const QString text = FromAnsi(c->text());
-      if (text != this->text()) {
-        setText(text);
-        if (!mnemonics_) setShortcut(QKeySequence());
-      }
-    }
+    if (const win::Control* c = control()) ShowButtonText(*this, *c, mnemonics_);
   }
 
  private:
@@ -64,11 +66,7 @@ class MarkButtonView : public Button, public ControlView {
   QWidget* widget() override { return this; }
   void Refresh() override {
     if (const win::Control* c = control()) {
-      const QString text = FromAnsi(c->text());
-      if (text != this->text()) {
-        this->setText(text);
-        if (!mnemonics_) this->setShortcut(QKeySequence());
-      }
+      ShowButtonText(*this, *c, mnemonics_);
       this->setChecked(c->checked());
     }
   }

@@ -38,20 +38,7 @@ class ComboBoxView : public QComboBox, public ControlView {
     if (c == nullptr) return;
     showing_model_ = true;
     const QSignalBlocker quiet(this);
-    int at = 0;
-    switch (mirror_.Sync(*c, at)) {
-      case ItemMirror::Change::kNone: break;
-      case ItemMirror::Change::kInserted:
-        insertItem(at, FromAnsi(mirror_.items()[static_cast<std::size_t>(at)]));
-        break;
-      case ItemMirror::Change::kRebuilt: {
-        clear();
-        QStringList texts;
-        for (const std::string& item : mirror_.items()) texts.append(FromAnsi(item));
-        addItems(texts);
-        break;
-      }
-    }
+    ShowItems(*this, mirror_, *c);
     const int limit = c->text_limit() > 0 ? static_cast<int>(c->text_limit()) : kDefaultTextLimit;
     if (lineEdit()->maxLength() != limit) lineEdit()->setMaxLength(limit);
     const int sel = c->GetCurSel() < count() ? c->GetCurSel() : -1;

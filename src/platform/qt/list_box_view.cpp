@@ -41,21 +41,7 @@ class ListBoxView : public QListWidget, public ControlView {
     const win::Control* c = control();
     if (c == nullptr) return;
     showing_model_ = true;
-    int at = 0;
-    switch (mirror_.Sync(*c, at)) {
-      case ItemMirror::Change::kNone: break;
-      case ItemMirror::Change::kInserted:
-        insertItem(at, FromAnsi(mirror_.items()[static_cast<std::size_t>(at)]));
-        break;
-      case ItemMirror::Change::kRebuilt: {
-        clear();
-        QStringList texts;
-        texts.reserve(static_cast<qsizetype>(mirror_.items().size()));
-        for (const std::string& item : mirror_.items()) texts.append(FromAnsi(item));
-        addItems(texts);
-        break;
-      }
-    }
+    ShowItems(*this, mirror_, *c);
     ShowSelection(*c);
     showing_model_ = false;
   }
