@@ -114,7 +114,7 @@ void BrowseForScores() {
   std::string chosen_path;
   if (!win::Services().GetOpenFileName(request, chosen_path)) return;
 
-  Text chosen(chosen_path.substr(0, request.buffer_size - 1));
+  Text chosen(chosen_path);  // the dialog has cut it to the request's buffer
   while (!chosen.empty() && chosen.Last() != '\\') chosen.DropLast();
   if (chosen.Last() == '\\') chosen.DropLast();
   LowerInPlace(chosen);
