@@ -1,4 +1,5 @@
-// tallwick: the program's entry.
+// tallwick: the program's entry, and the one place that chooses among the front ends.
+#include "platform/headless/headless_runner.h"
 #include "shell/startup.h"
 
 #ifdef TALLWICK_WITH_QT
@@ -6,9 +7,10 @@
 #endif
 
 int main(int argc, char** argv) {
+  tw::FrontEnds front_ends;
+  front_ends.script = &tw::headless::RunHeadless;
 #ifdef TALLWICK_WITH_QT
-  return tw::RunProgram(argc, argv, &tw::qt::RunQtFrontEnd);
-#else
-  return tw::RunProgram(argc, argv, nullptr);
+  front_ends.window = &tw::qt::RunQtFrontEnd;
 #endif
+  return tw::RunProgram(argc, argv, front_ends);
 }

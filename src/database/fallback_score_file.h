@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "shell/short_text.h"
+#include "platform/short_text.h"
 
 namespace tw {
 

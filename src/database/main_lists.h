@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/controls.h"
-#include "shell/short_text.h"
+#include "platform/short_text.h"
 
 namespace tw {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "shell/program_state.h"
-#include "shell/short_text.h"
+#include "platform/short_text.h"
 
 namespace tw {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "database/set_numbers.h"
-#include "shell/short_text.h"
+#include "platform/short_text.h"
 
 namespace tw {
 

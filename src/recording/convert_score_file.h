@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/short_text.h"
+#include "platform/short_text.h"
 
 namespace tw {
 

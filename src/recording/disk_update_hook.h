@@ -1,5 +1,6 @@
-// The disk update that a recording runs when "Update ON" is set. The disk service registers itself
-// here, so recording does not depend on it; until it does, a recording updates nothing.
+// The disk update that a recording runs when "Update ON" is set. Start-up registers the disk
+// service here (RegisterServices in shell/startup.cpp), so recording does not depend on it;
+// while nothing is registered, a recording updates nothing.
 #pragma once
 
 namespace tw {

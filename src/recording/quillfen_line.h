@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/short_text.h"
+#include "platform/short_text.h"
 
 namespace tw {
 

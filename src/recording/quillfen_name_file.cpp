@@ -2,7 +2,7 @@
 
 #include "database/view_state.h"
 #include "platform/dos_fs.h"
-#include "recording/file_exists.h"
+#include "platform/dos_plain_file.h"
 #include "recording/record_state.h"
 #include "shell/program_state.h"
 #include "shell/text_ops.h"
@@ -21,7 +21,7 @@ bool IsWindowsEdition(std::string_view edition_line) {
 void ReadNameFile() {
   const Text path = BesideScoreFile(Views().viewed_file, "name.qf");
   dos::FoundFile found;
-  if (!FindPlainFile(path, found) || found.size == 0) return;
+  if (!dos::FindPlainFile(path, found) || found.size == 0) return;
   dos::TextFileReader reader;
   if (reader.Open(path) != dos::kOk) return;
   Text first, last, origin, edition;
@@ -40,7 +40,7 @@ void ReadNameFile() {
     ++State().dos_qf;
   }
   text += " Quillfen.";
-  if (FileExists(BesideScoreFile(Views().viewed_file, "screen.txt"))) {
+  if (dos::FileExists(BesideScoreFile(Views().viewed_file, "screen.txt"))) {
     text += " There's a SCREEN.TXT file.";
   }
   record.result_message = text;

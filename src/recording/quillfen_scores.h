@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/short_text.h"
+#include "platform/short_text.h"
 
 namespace tw {
 

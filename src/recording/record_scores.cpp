@@ -4,10 +4,10 @@
 #include "database/view_state.h"
 #include "database/viewed_file.h"
 #include "platform/dos_fs.h"
+#include "platform/dos_plain_file.h"
 #include "platform/window_messages.h"
 #include "recording/convert_score_file.h"
 #include "recording/disk_update_hook.h"
-#include "recording/file_exists.h"
 #include "recording/quillfen_scores.h"
 #include "recording/record_state.h"
 #include "recording/record_vorendale.h"
@@ -42,7 +42,7 @@ void OfferOtherTutor(Text& viewed) {
   for (const Other& other : kOthers) {
     if (!u.ends_with(other.own_file)) continue;
     const Text theirs = Text(u.substr(0, u.size() - other.own_file.size())) + other.other_file;
-    if (!FileExists(theirs) || FileExists(upper)) return;
+    if (!dos::FileExists(theirs) || dos::FileExists(upper)) return;
     if (AskUser(other.question, win::MB_YESNO) == win::IDYES) {
       Recording().result_message = other.marker;
       viewed.Clear();
@@ -74,7 +74,7 @@ void RecordScores() {
 
   const Text& disk = state.student_disk;
   views.viewed_file = StudentDiskFile(disk, state.mode);
-  record.kopy_marker = FileExists(disk + "\\kopy.bat") ? "!" : "";
+  record.kopy_marker = dos::FileExists(disk + "\\kopy.bat") ? "!" : "";
   OfferOtherTutor(views.viewed_file);
   record.removable_disk = OnRemovableDrive(views.viewed_file);
 

@@ -2,7 +2,7 @@
 // lists, new exercises numbered in the data file, and every student's scores merged into it.
 #pragma once
 
-#include "shell/short_text.h"
+#include "platform/short_text.h"
 
 namespace tw {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/short_text.h"
+#include "platform/short_text.h"
 #include "shell/text_ops.h"
 #include "shell/window_services.h"
 

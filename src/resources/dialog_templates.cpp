@@ -14,55 +14,55 @@ constexpr unsigned kFieldStyle = kBorder | kTabStop | kAutoHScroll;
 // The main window. No control is a tab stop: Tab and Shift+Tab are accelerators. Its radio
 // buttons and its check box never mark themselves; the program sets their marks.
 constexpr ControlTemplate kMainControls[] = {
-    {191, C::kStatic, "Students", 4, 2, 106, 10, kCentered},
-    {401, C::kRadioButton, "&Student disk:", 122, 2, 60, 10, kNoStyle},
-    {411, C::kStatic, "x", 190, 2, 46, 10, kNoStyle},
-    {402, C::kRadioButton, "&Data file:", 122, 77, 60, 10, kNoStyle},
-    {412, C::kStatic, "x", 190, 77, 46, 10, kNoStyle},
-    {171, C::kListBox, "", 4, 13, 106, 88, kListStyle},
-    {203, C::kComboBox, "", 114, 89, 124, 94, kComboStyle},
-    {305, C::kPushButton, "&Record", 127, 38, 40, 14, kNoStyle},
-    {202, C::kComboBox, "", 114, 15, 124, 94, kComboStyle},
-    {306, C::kPushButton, "&Browse", 185, 38, 40, 14, kNoStyle},
-    {500, C::kCheckBox, "A&utorecord", 122, 56, 107, 12, kNoStyle},
-    {303, C::kPushButton, "&Print", 197, 210, 40, 14, kNoStyle},
-    {190, C::kStatic, "Exercises", 4, 105, 234, 10, kCentered},
-    {172, C::kListBox, "", 4, 118, 234, 81, kListStyle | kExtendedSel},
+    {kStudentsCaption, C::kStatic, "Students", 4, 2, 106, 10, kCentered},
+    {kStudentDiskRadio, C::kRadioButton, "&Student disk:", 122, 2, 60, 10, kNoStyle},
+    {kStudentDiskViewingLabel, C::kStatic, "x", 190, 2, 46, 10, kNoStyle},
+    {kDataFileRadio, C::kRadioButton, "&Data file:", 122, 77, 60, 10, kNoStyle},
+    {kDataFileViewingLabel, C::kStatic, "x", 190, 77, 46, 10, kNoStyle},
+    {kStudentsList, C::kListBox, "", 4, 13, 106, 88, kListStyle},
+    {kDataFileBox, C::kComboBox, "", 114, 89, 124, 94, kComboStyle},
+    {kRecordCommand, C::kPushButton, "&Record", 127, 38, 40, 14, kNoStyle},
+    {kStudentDiskBox, C::kComboBox, "", 114, 15, 124, 94, kComboStyle},
+    {kBrowseCommand, C::kPushButton, "&Browse", 185, 38, 40, 14, kNoStyle},
+    {kAutorecordCheck, C::kCheckBox, "A&utorecord", 122, 56, 107, 12, kNoStyle},
+    {kPrintCommand, C::kPushButton, "&Print", 197, 210, 40, 14, kNoStyle},
+    {kExercisesCaption, C::kStatic, "Exercises", 4, 105, 234, 10, kCentered},
+    {kExercisesList, C::kListBox, "", 4, 118, 234, 81, kListStyle | kExtendedSel},
     {-1, C::kStatic, "View", 13, 206, 24, 10, kNoStyle},
-    {403, C::kRadioButton, "&all exercises", 45, 206, 60, 10, kNoStyle},
-    {404, C::kRadioButton, "sele&cted exercises", 113, 206, 74, 10, kNoStyle},
+    {kAllExercisesRadio, C::kRadioButton, "&all exercises", 45, 206, 60, 10, kNoStyle},
+    {kSelectedExercisesRadio, C::kRadioButton, "sele&cted exercises", 113, 206, 74, 10, kNoStyle},
     {-1, C::kStatic, "from", 13, 220, 24, 10, kNoStyle},
-    {405, C::kRadioButton, "&every student", 45, 220, 60, 10, kNoStyle},
-    {406, C::kRadioButton, "o&ne student", 113, 220, 74, 10, kNoStyle},
+    {kEveryStudentRadio, C::kRadioButton, "&every student", 45, 220, 60, 10, kNoStyle},
+    {kOneStudentRadio, C::kRadioButton, "o&ne student", 113, 220, 74, 10, kNoStyle},
     {-1, C::kBlackFrame, "", 7, 217, 182, 1, kNoStyle},     // rule between the radio rows
     {-1, C::kBlackFrame, "", 115, 31, 120, 41, kNoStyle},   // box around Record, Browse, Autorecord
 };
 
 constexpr ControlTemplate kUpdateDirectoriesControls[] = {
     {-1, C::kStatic, "Vorendale", 4, 5, 40, 10, kCentered},
-    {100, C::kEdit, "", 46, 4, 156, 12, kFieldStyle},
+    {kVorendaleDirField, C::kEdit, "", 46, 4, 156, 12, kFieldStyle},
     {-1, C::kStatic, "Quillfen", 4, 25, 40, 10, kCentered},
-    {101, C::kEdit, "", 46, 24, 156, 12, kFieldStyle},
+    {kQuillfenDirField, C::kEdit, "", 46, 24, 156, 12, kFieldStyle},
     {-1, C::kStatic,
      "When you record scores, student disks can automatically be updated from these directories.",
      9, 44, 123, 35, kCentered},
-    {1, C::kDefPushButton, "OK", 142, 44, 58, 14, kTabStop},
-    {2, C::kPushButton, "Cancel", 142, 61, 58, 14, kTabStop},
+    {kOkButton, C::kDefPushButton, "OK", 142, 44, 58, 14, kTabStop},
+    {kCancelButton, C::kPushButton, "Cancel", 142, 61, 58, 14, kTabStop},
 };
 
 // The oral timer's dialog: the order and texts are fixed; the places are laid out here to fit
 // 209 by 95 units, labels on the left of their fields.
 constexpr ControlTemplate kOralTimerControls[] = {
     {-1, C::kStatic, "Number of minutes for timer:", 6, 8, 108, 10, kNoStyle},
-    {101, C::kEdit, "", 116, 6, 24, 12, kFieldStyle},
+    {kOralMinutesField, C::kEdit, "", 116, 6, 24, 12, kFieldStyle},
     {-1, C::kStatic, "WAV file:", 6, 26, 38, 10, kNoStyle},
-    {100, C::kEdit, "", 46, 24, 157, 12, kFieldStyle},
+    {kOralSoundFileField, C::kEdit, "", 46, 24, 157, 12, kFieldStyle},
     {-1, C::kStatic, "Use these functions for giving oral exams.", 6, 44, 140, 10, kNoStyle},
-    {3, C::kPushButton, "Test", 150, 42, 53, 14, kTabStop},
-    {104, C::kCheckBox, "Start timer automatically when record Vorendale scores", 6, 60, 197, 12,
-     kTabStop | kAutoCheck},
-    {1, C::kDefPushButton, "OK", 94, 77, 52, 14, kTabStop},
-    {2, C::kPushButton, "Cancel", 151, 77, 52, 14, kTabStop},
+    {kOralTestButton, C::kPushButton, "Test", 150, 42, 53, 14, kTabStop},
+    {kOralAutoStartCheck, C::kCheckBox, "Start timer automatically when record Vorendale scores", 6,
+     60, 197, 12, kTabStop | kAutoCheck},
+    {kOkButton, C::kDefPushButton, "OK", 94, 77, 52, 14, kTabStop},
+    {kCancelButton, C::kPushButton, "Cancel", 151, 77, 52, 14, kTabStop},
 };
 
 }  // namespace

@@ -8,20 +8,14 @@
 #include <string>
 #include <string_view>
 
+#include "resources/ids.h"
 #include "resources/resource_types.h"
 
 namespace tw::res {
 
-// The expected-percent item "100". Its sisters 70 to 99 are 400 + the percent, but 500 is
-// Autorecord's command; 469, just below their block and used by nothing else, keeps the whole
-// pop-up within 469 to 499.
-inline constexpr int kExpectedPercent100Command = 469;
-
-// The commands of the two mode items, whose Alt letters are the program's own choice: L (the last
-// consonant of Vorendale, as V is Autorecord's) and Q. Neither is a letter of another accelerator
-// nor the mnemonic of a menu-bar pop-up (F, O, U, T, H), which Alt would otherwise open.
-inline constexpr int kVorendaleModeCommand = 101;
-inline constexpr int kQuillfenModeCommand = 102;
+// The Alt letters of the two mode items are the program's own choice: L (the last consonant of
+// Vorendale, as V is Autorecord's) and Q. Neither is a letter of another accelerator nor the
+// mnemonic of a menu-bar pop-up (F, O, U, T, H), which Alt would otherwise open.
 inline constexpr char kVorendaleModeLetter = 'l';
 inline constexpr char kQuillfenModeLetter = 'q';
 

@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "platform/dos_fs.h"
-#include "platform/headless/headless_runner.h"
 #include "shell/startup.h"
 
 namespace tw {
@@ -116,7 +115,7 @@ void SetUpDrives(const LaunchOptions& options) {
   dos::RefreshRemovableMedia();
 }
 
-int RunProgram(int argc, char** argv, WindowFrontEnd window_front_end) {
+int RunProgram(int argc, char** argv, const FrontEnds& front_ends) {
   std::string error;
   const std::optional<LaunchOptions> options = ParseCommandLine(argc, argv, error);
   if (!options) {
@@ -131,12 +130,12 @@ int RunProgram(int argc, char** argv, WindowFrontEnd window_front_end) {
     std::fputs(VersionText().c_str(), stdout);
     return 0;
   }
-  if (options->script) return headless::RunHeadless(*options);
-  if (!window_front_end) {
+  if (options->script) return front_ends.script(*options);
+  if (!front_ends.window) {
     std::fputs("tallwick: this build has no window; use --script (see --help)\n", stderr);
     return 2;
   }
-  return window_front_end(*options);
+  return front_ends.window(*options);
 }
 
 }  // namespace tw

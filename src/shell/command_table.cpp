@@ -4,7 +4,7 @@
 #include "database/report.h"
 #include "platform/desktop.h"
 #include "platform/window_engine.h"
-#include "resources/templates.h"
+#include "resources/ids.h"
 #include "recording/record_command.h"
 #include "shell/command_handlers.h"
 #include "shell/data_file_box.h"
@@ -68,31 +68,31 @@ CommandOutcome AboutCommand(int, int) {
 }
 
 const CommandEntry kCommands[] = {
-    {98, 98, &FocusBackCommand},
-    {99, 99, &FocusForwardCommand},
-    {101, 102, &ModeSwitchCommand},
-    {103, 103, &UpdateDirectoriesCommand},
-    {104, 108, &OptionToggleCommand},
-    {171, 171, &StudentsListCommand},
-    {172, 172, &ExercisesListCommand},
-    {202, 202, &StudentDiskBoxCommand},
-    {203, 203, &DataFileBoxCommand},
-    {204, 204, &HelpCommand},
-    {303, 303, &ReportCommand},
-    {305, 305, &RecordScoresCommand},
-    {306, 306, &BrowseCommand},
-    {310, 310, &DeleteStudentCommand},
-    {350, 350, &ExitCommand},
-    {401, 401, &ViewStudentDiskCommand},
-    {402, 402, &ViewDataFileCommand},
-    {403, 403, &ViewAllExercisesCommand},
-    {404, 404, &ViewSelectedExercisesCommand},
-    {405, 405, &ViewEveryStudentCommand},
-    {406, 406, &ViewOneStudentCommand},
-    {450, 459, &ExpectedLevelCommand},
-    {470, 499, &ExpectedPercentCommand},
-    {res::kExpectedPercent100Command, res::kExpectedPercent100Command, &ExpectedPercentCommand},
-    {999, 999, &AboutCommand},
+    {kFocusBackCommand, kFocusBackCommand, &FocusBackCommand},
+    {kFocusForwardCommand, kFocusForwardCommand, &FocusForwardCommand},
+    {kVorendaleModeCommand, kQuillfenModeCommand, &ModeSwitchCommand},
+    {kUpdateDirectoriesCommand, kUpdateDirectoriesCommand, &UpdateDirectoriesCommand},
+    {kUpdateOnCommand, kMtCommand, &OptionToggleCommand},
+    {kStudentsList, kStudentsList, &StudentsListCommand},
+    {kExercisesList, kExercisesList, &ExercisesListCommand},
+    {kStudentDiskBox, kStudentDiskBox, &StudentDiskBoxCommand},
+    {kDataFileBox, kDataFileBox, &DataFileBoxCommand},
+    {kHelpCommand, kHelpCommand, &HelpCommand},
+    {kPrintCommand, kPrintCommand, &ReportCommand},
+    {kRecordCommand, kRecordCommand, &RecordScoresCommand},
+    {kBrowseCommand, kBrowseCommand, &BrowseCommand},
+    {kDeleteStudentCommand, kDeleteStudentCommand, &DeleteStudentCommand},
+    {kExitCommand, kExitCommand, &ExitCommand},
+    {kStudentDiskRadio, kStudentDiskRadio, &ViewStudentDiskCommand},
+    {kDataFileRadio, kDataFileRadio, &ViewDataFileCommand},
+    {kAllExercisesRadio, kAllExercisesRadio, &ViewAllExercisesCommand},
+    {kSelectedExercisesRadio, kSelectedExercisesRadio, &ViewSelectedExercisesCommand},
+    {kEveryStudentRadio, kEveryStudentRadio, &ViewEveryStudentCommand},
+    {kOneStudentRadio, kOneStudentRadio, &ViewOneStudentCommand},
+    {kExpectedLevelFirstCommand, kExpectedLevelLastCommand, &ExpectedLevelCommand},
+    {kExpectedPercentFirstCommand, kExpectedPercentLastCommand, &ExpectedPercentCommand},
+    {kExpectedPercent100Command, kExpectedPercent100Command, &ExpectedPercentCommand},
+    {kAboutCommand, kAboutCommand, &AboutCommand},
 };
 
 }  // namespace

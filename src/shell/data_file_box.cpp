@@ -13,15 +13,13 @@ namespace tw {
 
 namespace {
 
-constexpr int kViewDataFile = 402;
-
 win::Control* DataFileBox() { return win::GetControl(win::MainWindow(), kDataFileBox); }
 
 // The mode's title in the caption, the arrow cursor, and the data file viewed again, which checks
 // the boxes once more and rebuilds the lists before the caller goes on.
 void ShowDataFileOfMode() {
   SetStatus(Status::kNormal);
-  win::SendCommand(win::MainWindow(), kViewDataFile);
+  win::SendCommand(win::MainWindow(), kDataFileRadio);
 }
 
 // Settles a name that names its kind by extension: ".SCO" gives Vorendale mode, ".QFO" Quillfen

@@ -8,6 +8,7 @@
 #include "shell/profile.h"
 #include "shell/program_state.h"
 #include "shell/settings.h"
+#include "shell/timer_table.h"
 #include "database/view_state.h"
 #include "shell/window_services.h"
 
@@ -47,6 +48,9 @@ win::LResult MainWindowProc(win::Hwnd hwnd, unsigned msg, win::WParam w, win::LP
     case win::WM_COMMAND:
       if (RunCommand(win::CommandId(w), win::NotifyCode(w)) == CommandOutcome::kReturnZero)
         return 0;
+      break;
+    case win::WM_TIMER:
+      RunTimer(static_cast<int>(w));
       break;
     case win::WM_MENUSELECT:
       ShowMenuHelp(static_cast<unsigned>(w & 0xFFFFu), static_cast<unsigned>(l & 0xFFFF));

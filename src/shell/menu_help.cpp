@@ -1,7 +1,7 @@
 #include "shell/menu_help.h"
 
 #include "platform/window_engine.h"
-#include "resources/templates.h"
+#include "resources/ids.h"
 #include "shell/program_state.h"
 #include "shell/window_services.h"
 
@@ -22,29 +22,34 @@ struct CommandHelp {
 };
 
 const CommandHelp kCommandHelp[] = {
-    {305, 305, "Record scores from student disk [like button]"},
-    {306, 306, "Browse for student scores on disk [like button]"},
-    {310, 310, "Delete student's scores from the score data file"},
-    {303, 303, "Put score-list into Notepad (print from there)"},
-    {111, 111, "Time an oral exam while record scores"},
-    {112, 112, "Begin oral exam timer while not recording scores"},
-    {113, 113, "Cancels an oral exam timer that is running"},
-    {350, 350, "Exit from the score processor program"},
-    {101, 101, "Set to process scores from Vorendale"},
-    {102, 102, "Set to process scores from Quillfen"},
-    {470, 499, kExpectedPercentHelp},
-    {res::kExpectedPercent100Command, res::kExpectedPercent100Command, kExpectedPercentHelp},
-    {450, 459, kExpectedLevelHelp},
-    {103, 103, "Set directories for exercise files (to update disks)"},
-    {104, 104, "Set whether update files on exercise disk when record"},
-    {105, 105, "Set whether get voice message when update files"},
-    {106, 106, "Use this if student disks are boot disks"},
-    {107, 107, "This erases only if you update w/o recording"},
-    {108, 108, "Use this to check that the disks are initially empty"},
-    {340, 340, "Use this to copy exercise files to student disks"},
-    {204, 204, "Display help file about how to use Tallwick"},
-    {997, 997, "Get most recent version of Tallwick from the Web"},
-    {999, 999, "Display information about this version of Tallwick"},
+    {kRecordCommand, kRecordCommand, "Record scores from student disk [like button]"},
+    {kBrowseCommand, kBrowseCommand, "Browse for student scores on disk [like button]"},
+    {kDeleteStudentCommand, kDeleteStudentCommand,
+     "Delete student's scores from the score data file"},
+    {kPrintCommand, kPrintCommand, "Put score-list into Notepad (print from there)"},
+    {kSetOralTimerCommand, kSetOralTimerCommand, "Time an oral exam while record scores"},
+    {kBeginOralTimerCommand, kBeginOralTimerCommand,
+     "Begin oral exam timer while not recording scores"},
+    {kCancelOralTimerCommand, kCancelOralTimerCommand,
+     "Cancels an oral exam timer that is running"},
+    {kExitCommand, kExitCommand, "Exit from the score processor program"},
+    {kVorendaleModeCommand, kVorendaleModeCommand, "Set to process scores from Vorendale"},
+    {kQuillfenModeCommand, kQuillfenModeCommand, "Set to process scores from Quillfen"},
+    {kExpectedPercentFirstCommand, kExpectedPercentLastCommand, kExpectedPercentHelp},
+    {kExpectedPercent100Command, kExpectedPercent100Command, kExpectedPercentHelp},
+    {kExpectedLevelFirstCommand, kExpectedLevelLastCommand, kExpectedLevelHelp},
+    {kUpdateDirectoriesCommand, kUpdateDirectoriesCommand,
+     "Set directories for exercise files (to update disks)"},
+    {kUpdateOnCommand, kUpdateOnCommand, "Set whether update files on exercise disk when record"},
+    {kNoisyCommand, kNoisyCommand, "Set whether get voice message when update files"},
+    {kComcomCommand, kComcomCommand, "Use this if student disks are boot disks"},
+    {kErazeCommand, kErazeCommand, "This erases only if you update w/o recording"},
+    {kMtCommand, kMtCommand, "Use this to check that the disks are initially empty"},
+    {kUpdateDisksNowCommand, kUpdateDisksNowCommand,
+     "Use this to copy exercise files to student disks"},
+    {kHelpCommand, kHelpCommand, "Display help file about how to use Tallwick"},
+    {kWebUpdateCommand, kWebUpdateCommand, "Get most recent version of Tallwick from the Web"},
+    {kAboutCommand, kAboutCommand, "Display information about this version of Tallwick"},
 };
 
 // The pop-ups of the menu bar, positions 0 to 4.
@@ -89,16 +94,17 @@ Text MenuHelpLine(unsigned item, unsigned flags) {
 void RefreshMenuChecks() {
   const win::Hwnd main = win::MainWindow();
   const ProgramState& s = State();
-  win::CheckMenuItem(main, 101, s.mode == Mode::kVorendale);
-  win::CheckMenuItem(main, 102, s.mode == Mode::kQuillfen);
-  win::CheckMenuItem(main, 104, s.update_on);
-  win::CheckMenuItem(main, 105, s.noisy);
-  win::CheckMenuItem(main, 108, s.mt);
-  win::CheckMenuItem(main, 106, s.comcom);
-  win::CheckMenuItem(main, 107, s.eraze);
-  for (int n = 0; n <= 9; ++n) win::CheckMenuItem(main, 450 + n, s.expected_level == n);
-  for (int n = 70; n <= 99; ++n) win::CheckMenuItem(main, 400 + n, s.expected_percent == n);
-  win::CheckMenuItem(main, res::kExpectedPercent100Command, s.expected_percent == 100);
+  win::CheckMenuItem(main, kVorendaleModeCommand, s.mode == Mode::kVorendale);
+  win::CheckMenuItem(main, kQuillfenModeCommand, s.mode == Mode::kQuillfen);
+  win::CheckMenuItem(main, kUpdateOnCommand, s.update_on);
+  win::CheckMenuItem(main, kNoisyCommand, s.noisy);
+  win::CheckMenuItem(main, kMtCommand, s.mt);
+  win::CheckMenuItem(main, kComcomCommand, s.comcom);
+  win::CheckMenuItem(main, kErazeCommand, s.eraze);
+  for (int n = 0; n <= 9; ++n)
+    win::CheckMenuItem(main, ExpectedLevelItem(n), s.expected_level == n);
+  for (int n = 70; n <= 100; ++n)
+    win::CheckMenuItem(main, ExpectedPercentItem(n), s.expected_percent == n);
 }
 
 void ShowMenuHelp(unsigned item, unsigned flags) {

@@ -3,7 +3,7 @@
 // menu closes. The same handler brings the option items' check marks up to date.
 #pragma once
 
-#include "shell/short_text.h"
+#include "platform/short_text.h"
 
 namespace tw {
 

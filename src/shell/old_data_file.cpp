@@ -4,7 +4,7 @@
 
 #include "database/pair_packing.h"
 #include "platform/dos_fs.h"
-#include "recording/file_exists.h"
+#include "platform/dos_plain_file.h"
 #include "shell/profile.h"
 #include "shell/program_state.h"
 #include "shell/text_ops.h"
@@ -29,14 +29,14 @@ Text WithoutFolder(Text path) {
 Text NewDataFilePath(const Text& base) {
   const Text& folder = State().program_folder;
   const Text plain = folder + base + ".QFO";
-  if (!FileExists(plain)) return plain;
+  if (!dos::FileExists(plain)) return plain;
   const Text stem = CopyText(base, 1, 6);
   Text numbered;
   for (int n = 1; n <= kLastNumberedName; ++n) {
     char digits[4];
     std::snprintf(digits, sizeof digits, "%03d", n);
     numbered = folder + stem + digits + ".QFO";
-    if (!FileExists(numbered)) break;
+    if (!dos::FileExists(numbered)) break;
   }
   return numbered;
 }
@@ -45,7 +45,7 @@ Text NewDataFilePath(const Text& base) {
 
 Text ConvertOldDataFile(std::string_view old_name) {
   const Text name(old_name);
-  if (!FileExists(name)) {
+  if (!dos::FileExists(name)) {
     ShowMessage("I can't find file " + name);
     return Text();
   }

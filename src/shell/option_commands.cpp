@@ -1,5 +1,5 @@
 #include "platform/window_engine.h"
-#include "resources/templates.h"
+#include "resources/ids.h"
 #include "shell/command_handlers.h"
 #include "shell/mode_switch.h"
 #include "shell/program_state.h"
@@ -19,17 +19,17 @@ struct OptionItem {
 };
 
 const OptionItem kOptionItems[] = {
-    {104, &ProgramState::update_on, "Update ON"},
-    {105, &ProgramState::noisy, "Noisy"},
-    {106, &ProgramState::comcom, "Comcom"},
-    {107, &ProgramState::eraze, "Eraze"},
-    {108, &ProgramState::mt, "Mt"},
+    {kUpdateOnCommand, &ProgramState::update_on, "Update ON"},
+    {kNoisyCommand, &ProgramState::noisy, "Noisy"},
+    {kComcomCommand, &ProgramState::comcom, "Comcom"},
+    {kErazeCommand, &ProgramState::eraze, "Eraze"},
+    {kMtCommand, &ProgramState::mt, "Mt"},
 };
 
 }  // namespace
 
 CommandOutcome ModeSwitchCommand(int command, int) {
-  SwitchMode(command == 102 ? Mode::kQuillfen : Mode::kVorendale);
+  SwitchMode(command == kQuillfenModeCommand ? Mode::kQuillfen : Mode::kVorendale);
   return CommandOutcome::kDefault;
 }
 
@@ -51,14 +51,14 @@ CommandOutcome OptionToggleCommand(int command, int) {
 }
 
 CommandOutcome ExpectedLevelCommand(int command, int) {
-  State().expected_level = static_cast<std::int16_t>(command - 450);
+  State().expected_level = static_cast<std::int16_t>(command - kExpectedLevelFirstCommand);
   WriteSetting("Expected", IntToText(State().expected_level));
   return CommandOutcome::kDefault;
 }
 
 CommandOutcome ExpectedPercentCommand(int command, int) {
-  State().expected_percent =
-      static_cast<std::int16_t>(command == res::kExpectedPercent100Command ? 100 : command - 400);
+  State().expected_percent = static_cast<std::int16_t>(
+      command == kExpectedPercent100Command ? 100 : command - ExpectedPercentItem(0));
   WriteSetting("VExpected", IntToText(State().expected_percent));
   return CommandOutcome::kDefault;
 }

@@ -4,6 +4,7 @@
 #include "platform/desktop.h"
 #include "platform/dos_fs.h"
 #include "platform/window_engine.h"
+#include "recording/disk_update_hook.h"
 #include "resources/templates.h"
 #include "shell/centre_on_screen.h"
 #include "shell/data_file_box.h"
@@ -18,11 +19,16 @@ namespace tw {
 
 namespace {
 
-constexpr int kViewSelectedExercises = 404;
+// The one place where the services that plug into the subsystems through hooks register, before
+// the window exists: the disk service through SetDiskUpdate (recording/disk_update_hook.h), which
+// a recording runs when "Update ON" is set. No disk service is built in yet, so nothing registers
+// and a recording updates nothing.
+void RegisterServices() {}
 
 }  // namespace
 
 bool StartProgram(const std::vector<std::string>& program_args) {
+  RegisterServices();
   // The window class needs no registration here: the engine builds the window straight from its
   // template and procedure. The screen size is whatever the front end put into the state.
   DeriveSettingsPaths(kProgramFile);
@@ -50,7 +56,7 @@ bool StartProgram(const std::vector<std::string>& program_args) {
     // The template's caption names Vorendale: a window whose boxes failed still shows its mode.
     SetStatus(Status::kNormal);
   }
-  if (ReadSetting("All", "") == "0") win::PostCommand(main, kViewSelectedExercises);
+  if (ReadSetting("All", "") == "0") win::PostCommand(main, kSelectedExercisesRadio);
   State().autoplay_message = win::RegisterWindowMessage("QueryCancelAutoPlay");
   win::ShowWindow(main, true);
   return true;

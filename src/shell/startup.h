@@ -38,12 +38,16 @@ void SetUpDrives(const LaunchOptions& options);
 // The front end then runs the loop until the quit message.
 bool StartProgram(const std::vector<std::string>& program_args);
 
-// A front end that runs the program's loop with real windows; main() hands it in when the Qt front
-// end is built.
-using WindowFrontEnd = int (*)(const LaunchOptions& options);
+// The front ends a build has: each starts the program and runs its loop, and returns the exit
+// code. main() names both; nothing else picks one.
+using FrontEnd = int (*)(const LaunchOptions& options);
+struct FrontEnds {
+  FrontEnd script = nullptr;  // --script: the headless runner
+  FrontEnd window = nullptr;  // real windows; nullptr in a build without them
+};
 
-// Reads the command line, starts the chosen front end (the headless runner for --script, else the
-// window front end) and returns the exit code.
-int RunProgram(int argc, char** argv, WindowFrontEnd window_front_end);
+// Reads the command line, starts the chosen front end (the script front end for --script, else
+// the window front end) and returns the exit code.
+int RunProgram(int argc, char** argv, const FrontEnds& front_ends);
 
 }  // namespace tw

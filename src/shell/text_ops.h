@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "platform/ascii_case.h"
-#include "shell/short_text.h"
+#include "platform/short_text.h"
 
 namespace tw {
 

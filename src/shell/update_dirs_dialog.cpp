@@ -2,6 +2,7 @@
 
 #include "platform/desktop.h"
 #include "platform/window_engine.h"
+#include "resources/ids.h"
 #include "resources/templates.h"
 #include "shell/centre_on_screen.h"
 #include "shell/program_state.h"
@@ -11,8 +12,6 @@ namespace tw {
 
 namespace {
 
-constexpr int kVorendaleField = 100;
-constexpr int kQuillfenField = 101;
 // Each field holds 240 characters; 239 of them are taken over on OK.
 constexpr std::size_t kFieldLimit = 240;
 
@@ -34,8 +33,8 @@ bool UpdateDirectoriesDialogProc(win::Hwnd dialog, unsigned msg, win::WParam w, 
   switch (msg) {
     case win::WM_INITDIALOG:
       CentreOnScreen(dialog);
-      FillField(dialog, kVorendaleField, s.vorendale_update_dir);
-      FillField(dialog, kQuillfenField, s.quillfen_update_dir);
+      FillField(dialog, kVorendaleDirField, s.vorendale_update_dir);
+      FillField(dialog, kQuillfenDirField, s.quillfen_update_dir);
       return true;
     case win::WM_SYSCOMMAND:
       if ((w & 0xFFF0u) != win::SC_CLOSE) return false;
@@ -43,8 +42,8 @@ bool UpdateDirectoriesDialogProc(win::Hwnd dialog, unsigned msg, win::WParam w, 
       return true;
     case win::WM_COMMAND:
       if (win::CommandId(w) == win::IDOK) {
-        ReadField(dialog, kVorendaleField, s.vorendale_update_dir);
-        ReadField(dialog, kQuillfenField, s.quillfen_update_dir);
+        ReadField(dialog, kVorendaleDirField, s.vorendale_update_dir);
+        ReadField(dialog, kQuillfenDirField, s.quillfen_update_dir);
         win::EndDialog(dialog, win::IDOK);
         return true;
       }

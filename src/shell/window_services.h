@@ -6,28 +6,10 @@
 #include <string_view>
 
 #include "platform/window_messages.h"
-#include "shell/short_text.h"
+#include "resources/ids.h"
+#include "platform/short_text.h"
 
 namespace tw {
-
-// Control ids of the main window.
-enum ControlId : int {
-  kExercisesCaption = 190,
-  kStudentsCaption = 191,
-  kStudentsList = 171,
-  kExercisesList = 172,
-  kStudentDiskBox = 202,
-  kDataFileBox = 203,
-  kStudentDiskRadio = 401,
-  kDataFileRadio = 402,
-  kAllExercisesRadio = 403,
-  kSelectedExercisesRadio = 404,
-  kEveryStudentRadio = 405,
-  kOneStudentRadio = 406,
-  kStudentDiskViewingLabel = 411,
-  kDataFileViewingLabel = 412,
-  kAutorecordCheck = 500,
-};
 
 enum class Status { kBusy, kNormal, kUpdating };
 

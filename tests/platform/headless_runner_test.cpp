@@ -257,9 +257,9 @@ TEST_F(HeadlessRunnerTest, MenuChoiceHighlightsPostsAndClosesBeforeTheCommandRun
   ASSERT_EQ(Run("menu 100\nmenu open File\nmenu highlight File 2\nmenu close\n").exit_code, 0);
   EXPECT_EQ(g_log[1], "menuselect " + std::to_string(SubMenuPopupHandle(1, 3)) + " " +
                           std::to_string(MF_POPUP | MF_HILITE));
-  EXPECT_EQ(g_log[2], "menuselect " + std::to_string(res::kExpectedPercent100Command) + " " +
+  EXPECT_EQ(g_log[2], "menuselect " + std::to_string(kExpectedPercent100Command) + " " +
                           std::to_string(MF_HILITE));
-  EXPECT_EQ(g_log[4], "command " + std::to_string(res::kExpectedPercent100Command) + "/0");
+  EXPECT_EQ(g_log[4], "command " + std::to_string(kExpectedPercent100Command) + "/0");
   EXPECT_EQ(g_log[6], "menuselect 0 " + std::to_string(MF_SEPARATOR | MF_HILITE));
   EXPECT_EQ(g_log[7], "menuselect 0 " + std::to_string(kMenuClosedFlags));
 }

@@ -79,7 +79,7 @@ TEST_F(QtMainWindowLayout, CaptionMenuAndIconComeFromTheResources) {
   // Every expected-percent entry is reachable, in the pop-up of four columns.
   for (int command = 470; command <= 499; ++command)
     EXPECT_NE(view->menu()->ColumnGrid(command), nullptr) << command;
-  EXPECT_NE(view->menu()->ColumnGrid(res::kExpectedPercent100Command), nullptr);
+  EXPECT_NE(view->menu()->ColumnGrid(kExpectedPercent100Command), nullptr);
   EXPECT_NE(view->menu()->Action(459), nullptr);
 }
 

@@ -62,7 +62,7 @@ TEST_F(QtMenu, NestedPopupsAndTheColumnEntriesHaveTheirHelpToo) {
   EXPECT_EQ(Caption(), "Set expected level for Quillfen exercises");
   options->setActiveAction(Menu().Action(102));
   EXPECT_EQ(Caption(), "Set to process scores from Quillfen");
-  Menu().ColumnGrid(res::kExpectedPercent100Command)->Highlight(res::kExpectedPercent100Command);
+  Menu().ColumnGrid(kExpectedPercent100Command)->Highlight(kExpectedPercent100Command);
   EXPECT_EQ(Caption(), "Set expected percentage for Vorendale exercises");
   CloseAll();
   EXPECT_EQ(Caption(), StatusCaption().view());
@@ -79,7 +79,7 @@ TEST_F(QtMenu, CheckMarksAreTheProgramsAndAChosenItemDoesNotFlipItsOwn) {
   EXPECT_FALSE(Menu().Action(457)->isChecked());
   qt::ColumnMenuGrid* grid = Menu().ColumnGrid(485);
   EXPECT_TRUE(grid->IsChecked(485));
-  EXPECT_FALSE(grid->IsChecked(res::kExpectedPercent100Command));
+  EXPECT_FALSE(grid->IsChecked(kExpectedPercent100Command));
   // Choosing the mode that is on already: the item toggles nothing itself.
   Menu().Action(101)->trigger();
   Settle();
@@ -94,7 +94,7 @@ TEST_F(QtMenu, TheFourColumnPopupOffersEveryPercentAndChoosesOne) {
   qt::ColumnMenuGrid* grid = Menu().ColumnGrid(470);
   // The columns begin at 70, 80, 90 and 100, side by side.
   const QRect r70 = grid->EntryRect(470), r79 = grid->EntryRect(479), r80 = grid->EntryRect(480),
-              r90 = grid->EntryRect(490), r100 = grid->EntryRect(res::kExpectedPercent100Command);
+              r90 = grid->EntryRect(490), r100 = grid->EntryRect(kExpectedPercent100Command);
   EXPECT_EQ(r70.top(), r80.top());
   EXPECT_EQ(r80.top(), r90.top());
   EXPECT_EQ(r90.top(), r100.top());
@@ -115,11 +115,11 @@ TEST_F(QtMenu, TheFourColumnPopupOffersEveryPercentAndChoosesOne) {
   EXPECT_NE(ReadHome("TALLWICK.INI").find("VExpected=81"), std::string::npos);
   // A click chooses as well.
   Open(1);
-  QTest::mouseClick(grid, Qt::LeftButton, {}, grid->EntryRect(res::kExpectedPercent100Command).center());
+  QTest::mouseClick(grid, Qt::LeftButton, {}, grid->EntryRect(kExpectedPercent100Command).center());
   Settle();
   EXPECT_EQ(State().expected_percent, 100);
   Open(1);
-  EXPECT_TRUE(grid->IsChecked(res::kExpectedPercent100Command));
+  EXPECT_TRUE(grid->IsChecked(kExpectedPercent100Command));
   EXPECT_FALSE(grid->IsChecked(481));
   CloseAll();
 }

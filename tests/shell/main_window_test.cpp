@@ -167,7 +167,7 @@ TEST_F(MainWindowProcTest, ExpectedLevelAndPercentItems) {
   EXPECT_EQ(ReadSetting("Expected", "?"), "3");
   Command(470);
   EXPECT_EQ(State().expected_percent, 70);
-  Command(res::kExpectedPercent100Command);
+  Command(kExpectedPercent100Command);
   EXPECT_EQ(State().expected_percent, 100);
   EXPECT_EQ(ReadSetting("VExpected", "?"), "100");
   EXPECT_FALSE(win::GetControl(main_, kAutorecordCheck)->checked());

@@ -27,7 +27,7 @@ TEST_F(MenuHelpTest, HelpLinesOfItemsSeparatorsAndPopups) {
       {305, win::MF_HILITE, "Record scores from student disk [like button]"},
       {470, win::MF_HILITE, "Set expected percentage for Vorendale exercises"},
       {499, 0, "Set expected percentage for Vorendale exercises"},
-      {static_cast<unsigned>(res::kExpectedPercent100Command), win::MF_HILITE,
+      {static_cast<unsigned>(kExpectedPercent100Command), win::MF_HILITE,
        "Set expected percentage for Vorendale exercises"},
       {459, 0, "Set expected level for Quillfen exercises"},
       {999, 0, "Display information about this version of Tallwick"},
@@ -49,7 +49,7 @@ TEST_F(MenuHelpTest, HelpLinesOfItemsSeparatorsAndPopups) {
 TEST_F(MenuHelpTest, EveryCommandHasItsHelpLine) {
   ASSERT_TRUE(Start());
   SetStatus(Status::kBusy);
-  const unsigned hundred = static_cast<unsigned>(res::kExpectedPercent100Command);
+  const unsigned hundred = static_cast<unsigned>(kExpectedPercent100Command);
   const struct {
     unsigned first, last;
     const char* line;
@@ -143,13 +143,13 @@ TEST_F(MenuHelpTest, CheckMarksFollowTheModeOptionsLevelAndPercent) {
   for (int id : {104, 106, 107, 108}) EXPECT_FALSE(win::MenuItemChecked(main_, id)) << id;
   for (int n = 0; n <= 9; ++n) EXPECT_EQ(win::MenuItemChecked(main_, 450 + n), n == 6) << n;
   for (int id = 470; id <= 499; ++id) EXPECT_FALSE(win::MenuItemChecked(main_, id)) << id;
-  EXPECT_TRUE(win::MenuItemChecked(main_, res::kExpectedPercent100Command));
+  EXPECT_TRUE(win::MenuItemChecked(main_, kExpectedPercent100Command));
 
   s.expected_percent = 85;
   s.mode = Mode::kQuillfen;
   Select(0, win::kMenuClosedFlags);
   EXPECT_TRUE(win::MenuItemChecked(main_, 485));
-  EXPECT_FALSE(win::MenuItemChecked(main_, res::kExpectedPercent100Command));
+  EXPECT_FALSE(win::MenuItemChecked(main_, kExpectedPercent100Command));
   EXPECT_TRUE(win::MenuItemChecked(main_, 102));
   EXPECT_FALSE(win::MenuItemChecked(main_, 101));
 }

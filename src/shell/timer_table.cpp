@@ -1,0 +1,35 @@
+#include "shell/timer_table.h"
+
+#include "resources/ids.h"
+
+namespace tw {
+
+namespace {
+
+using TimerHandler = void (*)();
+
+struct TimerEntry {
+  int timer;
+  TimerHandler handler;
+};
+
+// A tick that has no work yet.
+void NoTimerWork() {}
+
+// One row per timer of resources/ids.h.
+const TimerEntry kTimers[] = {
+    // The oral countdown, once a second while it runs.
+    {kOralTimer, &NoTimerWork},
+
+    // Autorecord's poll of the student-disk drive, twice a second.
+    {kAutorecordTimer, &NoTimerWork},
+};
+
+}  // namespace
+
+void RunTimer(int timer_id) {
+  for (const TimerEntry& entry : kTimers)
+    if (entry.timer == timer_id) entry.handler();
+}
+
+}  // namespace tw
