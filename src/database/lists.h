@@ -11,8 +11,8 @@ namespace tw {
 void RebuildLists();
 // Command 404: the highlighted exercises become the selection, stored in the data file.
 void SelectHighlightedExercises();
-// Adds the selected exercises of the data file that list 172 lacks: as bare names, or (with_score)
-// as name + " = " + "0%".
+// Adds the selected exercises of the data file that the exercises list lacks: as bare names, or
+// (with_score) as name + " = " + "0%".
 void AddMissingSelectedExercises(bool with_score);
 
 }  // namespace tw

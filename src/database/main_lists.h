@@ -10,8 +10,9 @@
 
 namespace tw {
 
-// List 171 and list 172 of the main window. Before the window exists (or after it is gone) each
-// is an empty stand-in, so a view run without a window changes nothing and cannot crash.
+// The students list and the exercises list of the main window. Before the window exists (or after
+// it is gone) each is an empty stand-in, so a view run without a window changes nothing and cannot
+// crash.
 win::Control& StudentsList();
 win::Control& ExercisesList();
 
@@ -20,8 +21,8 @@ std::vector<std::string> ListEntries(const win::Control& list);
 // A caption's count: "1 student", "25 students", "0 exercises".
 Text CountCaption(int count, const char* noun);
 
-// Fills list 171 with the students of "Names" in the file at viewed, each in name case, after
-// what the list already holds; returns how many were added.
+// Fills the students list with the students of "Names" in the file at viewed, each in name case,
+// after what the list already holds; returns how many were added.
 int FillStudentsList(const Text& viewed);
 
 // Adds text unless the list holds an entry equal to it in any letter case.

@@ -36,7 +36,7 @@ std::int32_t IniColumnValue(const std::string& exercise, Mode mode) {
   return value;
 }
 
-// Every student of list 171 in a row, then the class figures.
+// Every student of the students list in a row, then the class figures.
 void AddClassTable(const std::vector<std::string>& exercises, Mode mode, ReportLines& out) {
   ViewState& views = Views();
   const bool score_file = IsQuillfenScoreFile(views.viewed_file, mode);

@@ -56,8 +56,8 @@ void AddStudentRow(Mode mode, ReportColumns style, std::string_view name, std::s
 void AddClassLines(Mode mode, const ReportTotals& totals, std::int32_t expected_level,
                    ReportLines& out);
 
-// The value that a one-student entry of list 172 carries ("Ex 1 = 85%", "AEM = 3"), when it is
-// usable: -99 or 0 to 100.
+// The value that a one-student entry of the exercises list carries ("Ex 1 = 85%", "AEM = 3"), when
+// it is usable: -99 or 0 to 100.
 std::optional<std::int32_t> OneStudentEntryValue(Mode mode, std::string_view entry);
 
 // The empty line and "Average on N exercises  >  ...".

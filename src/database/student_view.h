@@ -7,7 +7,8 @@
 
 namespace tw {
 
-// Shows the student selected in list 171: the scores in list 172 and the summary in caption 190.
+// Shows the student selected in the students list: the scores in the exercises list and the summary
+// in the exercises caption.
 void ShowOneStudent();
 // The one-line summary of a student for this sum and done count (reads the mode, the selected
 // count and the expected level).

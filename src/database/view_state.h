@@ -22,7 +22,8 @@ struct ViewState {
   // when the data file is viewed, carried over by exercise name for another ini file
   // (CarrySelectionOver), or by code index when a Quillfen score file is viewed.
   std::array<bool, kSetTableSize + 1> viewed_selected{};
-  // Number of selected exercises, or 0 while the lists show all exercises (radio 403 on).
+  // Number of selected exercises, or 0 while the lists show all exercises ("all exercises"
+  // checked).
   int selected_count = 0;
   // Student-file set number to data-file set number, 0 for none; filled by the Vorendale recorder.
   std::array<std::int16_t, kSetMapSize> set_map{};

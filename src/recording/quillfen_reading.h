@@ -17,9 +17,9 @@ void SelectByCodeIndex(std::string_view data_file);
 // DOS error of the last try when neither opens.
 int OpenScoreFile(const Text& viewed_file, dos::TextFileReader& reader, Text& opened);
 
-// No score file could be opened (error): "I can't read the files!" unless it is simply missing,
-// "No SCORE file" in label 191 and as the result message (a mode-switch marker stays), label 190
-// emptied.
+// No score file could be opened (error): "I can't read the files!" unless it is simply missing, "No
+// SCORE file" in the students caption and as the result message (a mode-switch marker stays), the
+// exercises caption emptied.
 void SayNoScoreFile(int error);
 
 }  // namespace tw

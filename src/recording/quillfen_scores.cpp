@@ -142,7 +142,7 @@ void ReadQuillfenScores(QuillfenForm form) {
   const bool takes_students = form == QuillfenForm::kListing || recording;
   KeyListRoom room = recording ? KeyListRoom(run.data_file, "Names") : KeyListRoom();
   LeftOutStudents left_out;
-  std::unordered_set<std::string> listed;  // students put in list 171 by this reading
+  std::unordered_set<std::string> listed;  // students put in the students list by this reading
 
   Text line;
   while (reader.ReadLine(line)) {

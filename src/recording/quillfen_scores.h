@@ -13,7 +13,7 @@ namespace tw {
 enum class QuillfenForm {
   kListing,     // fills both lists and their captions from the file
   kRecording,   // also merges every better level into the data file at FixedDataFilePath()
-  kOneStudent,  // the current student's levels in list 172, the summary in caption 190
+  kOneStudent,  // the current student's levels in the exercises list, the summary in its caption
   kReport,      // leaves the current student's levels, by code index, as the current scores
 };
 

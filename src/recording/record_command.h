@@ -1,4 +1,4 @@
-// Command 305, Record: records one student disk after another while the disks are removable and
+// kRecordCommand, Record: records one student disk after another while the disks are removable and
 // the teacher answers OK.
 #pragma once
 

@@ -1,5 +1,5 @@
-// The two boxes that say what the program works on: the student-disk box (202) and the data-file
-// box (203). Listing the data files of the mode, checking both boxes before any rebuild of the
+// The two boxes that say what the program works on: the student-disk box and the data-file box.
+// Listing the data files of the mode, checking both boxes before any rebuild of the
 // lists, and taking a data file or a student-disk folder from Browse, a drop or the command line.
 #pragma once
 
@@ -14,10 +14,11 @@ namespace tw {
 void ListDataFiles();
 
 // Validates both boxes and settles the data-file name and the mode; true when both hold usable
-// values. May send command 402, which checks the boxes again, before it returns.
+// values. May send kDataFileRadio, whose view of the data file checks the boxes again, before it
+// returns.
 bool CheckBoxes();
 
-// Command 306: the open-file dialog for the mode's score file; the chosen file's folder goes into
+// kBrowseCommand: the open-file dialog for the mode's score file; the chosen file's folder goes into
 // the student-disk box.
 void BrowseForScores();
 

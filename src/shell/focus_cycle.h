@@ -1,5 +1,5 @@
-// Tab and Shift+Tab in the main window (commands 99 and 98): the focus goes round the two boxes
-// and the two lists only.
+// Tab and Shift+Tab in the main window (kFocusForwardCommand, kFocusBackCommand): the focus goes
+// round the two boxes and the two lists only.
 #pragma once
 
 namespace tw {

@@ -15,7 +15,7 @@ enum class ViewSource : std::uint8_t { kDataFile, kStudentDisk };
 struct ProgramState {
   // Persistent fields (the settings file); the initialisers are the built-in values.
   Mode mode = Mode::kVorendale;            // "Quillfen"; written at exit and by mode switches
-  Text student_disk;                       // "Student disk": trimmed text of box 202; at exit
+  Text student_disk;                       // "Student disk": the student-disk box trimmed; at exit
   Text vorendale_update_dir;               // "Update directory"; directories dialog
   Text quillfen_update_dir;                // "QF Update directory"; directories dialog
   Text oral_sound_file;                    // "Oral sound file"; timer dialog
@@ -24,7 +24,7 @@ struct ProgramState {
   bool comcom = false;                     // "Comcom": a disk must hold command.com to be updated
   bool mt = false;                         // "Mt": a disk must be empty to be updated
   bool eraze = false;                      // "Eraze": erase name and score files before an update
-  Text data_file_name;                     // "Data file" / "QF Data file": box 203, no extension
+  Text data_file_name;                     // "Data file" / "QF Data file": data-file box, no extension
   std::int16_t expected_level = 6;         // "Expected": Quillfen, 0 to 9
   std::int16_t expected_percent = 85;      // "VExpected": Vorendale, 70 to 100
   bool orals = false;                      // "Orals": start the oral timer at every recording
@@ -37,8 +37,8 @@ struct ProgramState {
   // Run-time fields.
   ShortText<81> settings_path;             // C:\TALLWICK.INI, derived at start-up
   Text program_folder;                     // C:\ , derived at start-up; ends in "\"
-  ViewSource view_source = ViewSource::kDataFile;  // radio buttons 401/402; commands 401, 402
-  bool data_file_edited = false;           // box 203 typed in or picked since the last rebuild
+  ViewSource view_source = ViewSource::kDataFile;  // kStudentDiskRadio / kDataFileRadio
+  bool data_file_edited = false;           // data-file box typed in or picked since the last rebuild
   Text last_listed_name;                   // data-file name the box's list was last filled for
   int screen_width = 1024;                 // read once at start-up; used to centre windows
   int screen_height = 768;

@@ -25,8 +25,8 @@ void SetStatus(Status status);
 const Text& StatusCaption();
 // Back to "Score Processor" (start-up, and tests between cases).
 void ResetStatusCaption();
-// Reads box 202 (up to 249 characters) into the student-disk path: trailing "\" and blanks, then
-// leading blanks removed.
+// Reads the student-disk box (up to 249 characters) into the student-disk path: trailing "\" and
+// blanks, then leading blanks removed.
 void ReadStudentDisk();
 // The trimming of ReadStudentDisk: trailing "\" and blanks, then leading blanks removed.
 Text TrimmedStudentDisk(std::string_view box_text);

@@ -23,7 +23,7 @@ class DeleteStudentTest : public testing::RecordTest {
 TEST_F(DeleteStudentTest, AKeySpeltInSmallLettersGoesAfterYes) {
   ClickStudent("Smith, Ann");
   desktop_.answers = {win::IDYES};
-  Command(310);
+  Command(kDeleteStudentCommand);
   ASSERT_EQ(desktop_.boxes.size(), 1u);
   EXPECT_EQ(desktop_.boxes[0].text,
             "Do you want to erase the scores of Smith, Ann from the score data file C:\\CLASS.SCO?");
@@ -38,12 +38,12 @@ TEST_F(DeleteStudentTest, AKeySpeltInSmallLettersGoesAfterYes) {
 TEST_F(DeleteStudentTest, NoChangesOnNoOrWithoutAHighlightedStudent) {
   const std::string before = ReadHome("class.sco");
   desktop_.answers = {win::IDOK};
-  Command(310);
+  Command(kDeleteStudentCommand);
   EXPECT_EQ(TakeBoxTexts(), std::vector<std::string>{
                                 "Highlight the name of the student whose scores you want to erase."});
   ClickStudent("Lee, Cy");
   desktop_.answers = {win::IDNO};
-  Command(310);
+  Command(kDeleteStudentCommand);
   EXPECT_EQ(ReadHome("class.sco"), before);
   EXPECT_EQ(Exercises(), std::vector<std::string>{"Ex 1 = 70%"});
 }

@@ -17,7 +17,7 @@ class ReportTest : public testing::RecordTest {
  protected:
   void Print() {
     desktop_.now = win::LocalTime{2024, 5, 5, 10, 0, 0, 0};
-    Command(303);
+    Command(kPrintCommand);
   }
   std::string Report() { return ReadHome("untitled.txt"); }
 };

@@ -58,11 +58,16 @@ TEST(QtAccelerators, KeysFindTheirCommands) {
     Qt::KeyboardModifiers modifiers;
     int command;
   } cases[] = {
-      {Qt::Key_R, Qt::AltModifier, 305},      {Qt::Key_P, Qt::AltModifier, 303},
-      {Qt::Key_V, Qt::AltModifier, 500},      {Qt::Key_L, Qt::AltModifier, 101},
-      {Qt::Key_Q, Qt::AltModifier, 102},      {Qt::Key_N, Qt::AltModifier, 406},
-      {Qt::Key_Escape, Qt::NoModifier, 998},  {Qt::Key_F1, Qt::NoModifier, 204},
-      {Qt::Key_Tab, Qt::NoModifier, 99},      {Qt::Key_Backtab, Qt::ShiftModifier, 98},
+      {Qt::Key_R, Qt::AltModifier, kRecordCommand},
+      {Qt::Key_P, Qt::AltModifier, kPrintCommand},
+      {Qt::Key_V, Qt::AltModifier, kAutorecordCheck},
+      {Qt::Key_L, Qt::AltModifier, kVorendaleModeCommand},
+      {Qt::Key_Q, Qt::AltModifier, kQuillfenModeCommand},
+      {Qt::Key_N, Qt::AltModifier, kOneStudentRadio},
+      {Qt::Key_Escape, Qt::NoModifier, kStopCopyingCommand},
+      {Qt::Key_F1, Qt::NoModifier, kHelpCommand},
+      {Qt::Key_Tab, Qt::NoModifier, kFocusForwardCommand},
+      {Qt::Key_Backtab, Qt::ShiftModifier, kFocusBackCommand},
       {Qt::Key_R, Qt::NoModifier, 0},         {Qt::Key_R, Qt::AltModifier | Qt::ShiftModifier, 0},
       {Qt::Key_R, Qt::AltModifier | Qt::ControlModifier, 0},
       {Qt::Key_F, Qt::AltModifier, 0},  // the File menu's own letter
@@ -103,10 +108,10 @@ TEST_F(QtWindowState, AnAcceleratorKeyIsNotAlsoAWidgetsShortcut) {
   // Alt+R is the table's: the shortcut check is taken, so the Record button's own "&R" and the
   // menu do not act on it as well.
   QKeyEvent check(QEvent::ShortcutOverride, Qt::Key_R, Qt::AltModifier);
-  QCoreApplication::sendEvent(Widget<QWidget>(202), &check);
+  QCoreApplication::sendEvent(Widget<QWidget>(kStudentDiskBox), &check);
   EXPECT_TRUE(check.isAccepted());
   QKeyEvent menu_key(QEvent::ShortcutOverride, Qt::Key_F, Qt::AltModifier);
-  QCoreApplication::sendEvent(Widget<QWidget>(202), &menu_key);
+  QCoreApplication::sendEvent(Widget<QWidget>(kStudentDiskBox), &menu_key);
   EXPECT_FALSE(menu_key.isAccepted());  // Alt+F stays the File menu's
 }
 
@@ -115,7 +120,8 @@ TEST_F(QtWindowState, PumpingDuringALongOperationTurnsWaitingKeysIntoCommands) {
   ASSERT_TRUE(Start());
   // A key that waits in Qt's queue while the program works: the pump of a long operation
   // translates it through the accelerator table and runs its command before it returns.
-  QCoreApplication::postEvent(Widget<QWidget>(202), new QKeyEvent(QEvent::KeyPress, Qt::Key_Q, Qt::AltModifier));
+  QCoreApplication::postEvent(Widget<QWidget>(kStudentDiskBox),
+                              new QKeyEvent(QEvent::KeyPress, Qt::Key_Q, Qt::AltModifier));
   EXPECT_TRUE(win::PumpMessages());
   EXPECT_EQ(State().mode, Mode::kQuillfen);
 }

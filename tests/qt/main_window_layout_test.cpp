@@ -55,7 +55,7 @@ TEST_F(QtMainWindowLayout, TenPointArialGivesWindowsDialogUnits) {
   // (127,38 40x14 units) is 80 by 26 pixels at 254,71 and the window 484 by 439.
   EXPECT_EQ(page->units().x, 8);
   EXPECT_EQ(page->units().y, 15);
-  EXPECT_EQ(Widget<QWidget>(305)->geometry(), QRect(254, 71, 80, 26));
+  EXPECT_EQ(Widget<QWidget>(kRecordCommand)->geometry(), QRect(254, 71, 80, 26));
   EXPECT_EQ(page->size(), QSize(484, 439));
 }
 
@@ -70,33 +70,35 @@ TEST_F(QtMainWindowLayout, CaptionMenuAndIconComeFromTheResources) {
   EXPECT_EQ(bar[0]->text(), "&File");
   EXPECT_EQ(bar[4]->text(), "&Help");
   // Accelerator names follow a tab, where QMenu shows them right-aligned.
-  EXPECT_EQ(view->menu()->Action(305)->text(), "&Record scores\tAlt-R");
-  EXPECT_EQ(view->menu()->Action(101)->text(), "&Vorendale Score Processor\tAlt-L");
+  EXPECT_EQ(view->menu()->Action(kRecordCommand)->text(), "&Record scores\tAlt-R");
+  EXPECT_EQ(view->menu()->Action(kVorendaleModeCommand)->text(),
+            "&Vorendale Score Processor\tAlt-L");
   // Separators stand where the menu has them: File holds 5 items and 3 separators.
   const QList<QAction*> file = view->menu()->Popup(0)->actions();
   ASSERT_EQ(file.size(), 8);
   EXPECT_TRUE(file[2]->isSeparator() && file[4]->isSeparator() && file[6]->isSeparator());
   // Every expected-percent entry is reachable, in the pop-up of four columns.
-  for (int command = 470; command <= 499; ++command)
+  for (int command = kExpectedPercentFirstCommand; command <= kExpectedPercentLastCommand;
+       ++command)
     EXPECT_NE(view->menu()->ColumnGrid(command), nullptr) << command;
   EXPECT_NE(view->menu()->ColumnGrid(kExpectedPercent100Command), nullptr);
-  EXPECT_NE(view->menu()->Action(459), nullptr);
+  EXPECT_NE(view->menu()->Action(ExpectedLevelItem(9)), nullptr);
 }
 
 TEST_F(QtMainWindowLayout, ControlsShowTheirModels) {
   WriteSettings("Quillfen=0\r\nStudent disk=C:\\STUDENTS\\ANN\r\n");
   ASSERT_TRUE(Start());
-  EXPECT_EQ(Widget<QComboBox>(202)->currentText(), "C:\\STUDENTS\\ANN");
-  EXPECT_EQ(Widget<QAbstractButton>(305)->text(), "&Record");
-  // The view source starts as the data file, and radio 403 (all exercises) is marked.
-  EXPECT_TRUE(Widget<QAbstractButton>(402)->isChecked());
-  EXPECT_FALSE(Widget<QAbstractButton>(401)->isChecked());
-  EXPECT_TRUE(Widget<QAbstractButton>(403)->isChecked());
+  EXPECT_EQ(Widget<QComboBox>(kStudentDiskBox)->currentText(), "C:\\STUDENTS\\ANN");
+  EXPECT_EQ(Widget<QAbstractButton>(kRecordCommand)->text(), "&Record");
+  // The view source starts as the data file, and the radio button "all exercises" is marked.
+  EXPECT_TRUE(Widget<QAbstractButton>(kDataFileRadio)->isChecked());
+  EXPECT_FALSE(Widget<QAbstractButton>(kStudentDiskRadio)->isChecked());
+  EXPECT_TRUE(Widget<QAbstractButton>(kAllExercisesRadio)->isChecked());
   // A change of a model reaches its widget at once.
-  Model(191).SetText("7 students");
-  Model(500).SetCheck(true);
-  EXPECT_EQ(Widget<QWidget>(191)->property("text").toString(), "7 students");
-  EXPECT_TRUE(Widget<QAbstractButton>(500)->isChecked());
+  Model(kStudentsCaption).SetText("7 students");
+  Model(kAutorecordCheck).SetCheck(true);
+  EXPECT_EQ(Widget<QWidget>(kStudentsCaption)->property("text").toString(), "7 students");
+  EXPECT_TRUE(Widget<QAbstractButton>(kAutorecordCheck)->isChecked());
 }
 
 }  // namespace

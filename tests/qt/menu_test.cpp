@@ -37,10 +37,10 @@ TEST_F(QtMenu, TheCaptionShowsTheHighlightedEntrysHelpAndComesBackWhenTheMenuClo
   ASSERT_EQ(MainView()->windowTitle().toStdString(), before);
   QMenu* file = Open(0);
   EXPECT_EQ(MainView()->windowTitle().toStdString(), "File menu: record scores, print, or quit program");
-  file->setActiveAction(Menu().Action(305));
+  file->setActiveAction(Menu().Action(kRecordCommand));
   Settle();
   EXPECT_EQ(MainView()->windowTitle().toStdString(), "Record scores from student disk [like button]");
-  file->setActiveAction(Menu().Action(350));
+  file->setActiveAction(Menu().Action(kExitCommand));
   EXPECT_EQ(Caption(), "Exit from the score processor program");
   CloseAll();
   EXPECT_EQ(Caption(), before);
@@ -60,7 +60,7 @@ TEST_F(QtMenu, NestedPopupsAndTheColumnEntriesHaveTheirHelpToo) {
   options->setActiveAction(options->actions()[4]);
   Settle();
   EXPECT_EQ(Caption(), "Set expected level for Quillfen exercises");
-  options->setActiveAction(Menu().Action(102));
+  options->setActiveAction(Menu().Action(kQuillfenModeCommand));
   EXPECT_EQ(Caption(), "Set to process scores from Quillfen");
   Menu().ColumnGrid(kExpectedPercent100Command)->Highlight(kExpectedPercent100Command);
   EXPECT_EQ(Caption(), "Set expected percentage for Vorendale exercises");
@@ -72,18 +72,19 @@ TEST_F(QtMenu, CheckMarksAreTheProgramsAndAChosenItemDoesNotFlipItsOwn) {
   WriteSettings("Quillfen=0\r\nExpected=6\r\nVExpected=85\r\n");
   ASSERT_TRUE(Start());
   Open(1);
-  EXPECT_TRUE(Menu().Action(101)->isChecked());
-  EXPECT_FALSE(Menu().Action(102)->isChecked());
-  EXPECT_FALSE(Menu().Action(102)->isCheckable());  // no empty box beside unmarked items
-  EXPECT_TRUE(Menu().Action(456)->isChecked());
-  EXPECT_FALSE(Menu().Action(457)->isChecked());
-  qt::ColumnMenuGrid* grid = Menu().ColumnGrid(485);
-  EXPECT_TRUE(grid->IsChecked(485));
+  EXPECT_TRUE(Menu().Action(kVorendaleModeCommand)->isChecked());
+  EXPECT_FALSE(Menu().Action(kQuillfenModeCommand)->isChecked());
+  // No empty box beside unmarked items.
+  EXPECT_FALSE(Menu().Action(kQuillfenModeCommand)->isCheckable());
+  EXPECT_TRUE(Menu().Action(ExpectedLevelItem(6))->isChecked());
+  EXPECT_FALSE(Menu().Action(ExpectedLevelItem(7))->isChecked());
+  qt::ColumnMenuGrid* grid = Menu().ColumnGrid(ExpectedPercentItem(85));
+  EXPECT_TRUE(grid->IsChecked(ExpectedPercentItem(85)));
   EXPECT_FALSE(grid->IsChecked(kExpectedPercent100Command));
   // Choosing the mode that is on already: the item toggles nothing itself.
-  Menu().Action(101)->trigger();
+  Menu().Action(kVorendaleModeCommand)->trigger();
   Settle();
-  EXPECT_TRUE(Menu().Action(101)->isChecked());
+  EXPECT_TRUE(Menu().Action(kVorendaleModeCommand)->isChecked());
   EXPECT_EQ(State().mode, Mode::kVorendale);
   CloseAll();
 }
@@ -91,10 +92,13 @@ TEST_F(QtMenu, CheckMarksAreTheProgramsAndAChosenItemDoesNotFlipItsOwn) {
 TEST_F(QtMenu, TheFourColumnPopupOffersEveryPercentAndChoosesOne) {
   WriteSettings("Quillfen=0\r\n");
   ASSERT_TRUE(Start());
-  qt::ColumnMenuGrid* grid = Menu().ColumnGrid(470);
+  qt::ColumnMenuGrid* grid = Menu().ColumnGrid(ExpectedPercentItem(70));
   // The columns begin at 70, 80, 90 and 100, side by side.
-  const QRect r70 = grid->EntryRect(470), r79 = grid->EntryRect(479), r80 = grid->EntryRect(480),
-              r90 = grid->EntryRect(490), r100 = grid->EntryRect(kExpectedPercent100Command);
+  const QRect r70 = grid->EntryRect(ExpectedPercentItem(70)),
+              r79 = grid->EntryRect(ExpectedPercentItem(79)),
+              r80 = grid->EntryRect(ExpectedPercentItem(80)),
+              r90 = grid->EntryRect(ExpectedPercentItem(90)),
+              r100 = grid->EntryRect(ExpectedPercentItem(100));
   EXPECT_EQ(r70.top(), r80.top());
   EXPECT_EQ(r80.top(), r90.top());
   EXPECT_EQ(r90.top(), r100.top());
@@ -105,7 +109,7 @@ TEST_F(QtMenu, TheFourColumnPopupOffersEveryPercentAndChoosesOne) {
   Open(1);
   // The keyboard moves across the columns and Enter chooses.
   grid->setFocus();
-  grid->Highlight(470);
+  grid->Highlight(ExpectedPercentItem(70));
   QTest::keyClick(grid, Qt::Key_Right);
   QTest::keyClick(grid, Qt::Key_Down);
   QTest::keyClick(grid, Qt::Key_Return);
@@ -120,7 +124,7 @@ TEST_F(QtMenu, TheFourColumnPopupOffersEveryPercentAndChoosesOne) {
   EXPECT_EQ(State().expected_percent, 100);
   Open(1);
   EXPECT_TRUE(grid->IsChecked(kExpectedPercent100Command));
-  EXPECT_FALSE(grid->IsChecked(481));
+  EXPECT_FALSE(grid->IsChecked(ExpectedPercentItem(81)));
   CloseAll();
 }
 

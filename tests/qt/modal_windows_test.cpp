@@ -80,7 +80,7 @@ TEST_F(QtModalWindows, PostedCommandsAndTimersRunWhileABoxIsOpen) {
   const win::Hwnd counter = win::CreateFromTemplate(res::kUpdateDirectoriesDialog, &CountingProc);
   win::SetTimer(counter, 7, 20);
   // The mode switch is posted before the box opens: it runs from the box's own loop.
-  win::PostCommand(main_, 102);
+  win::PostCommand(main_, kQuillfenModeCommand);
   bool seen = false;
   std::function<void(int)> wait = [&](int tries) {
     if (g_ticks < 3 && tries > 0) {
@@ -121,8 +121,8 @@ TEST_F(QtModalWindows, TheDirectoriesDialogIsBuiltFromItsTemplateAndRunByItsProc
     auto* dialog = qobject_cast<QDialog*>(modal);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->windowTitle(), "Give the directories with the exercise files");
-    auto* vorendale = dialog->findChild<QLineEdit*>(qt::ControlObjectName(100));
-    auto* quillfen = dialog->findChild<QLineEdit*>(qt::ControlObjectName(101));
+    auto* vorendale = dialog->findChild<QLineEdit*>(qt::ControlObjectName(kVorendaleDirField));
+    auto* quillfen = dialog->findChild<QLineEdit*>(qt::ControlObjectName(kQuillfenDirField));
     ASSERT_TRUE(vorendale && quillfen);
     EXPECT_EQ(vorendale->text(), "C:\\VD");
     EXPECT_EQ(quillfen->text(), "C:\\QF");
@@ -135,7 +135,7 @@ TEST_F(QtModalWindows, TheDirectoriesDialogIsBuiltFromItsTemplateAndRunByItsProc
     QTest::keyClicks(vorendale, "D:\\EXERCISES");
     dialog->findChild<QPushButton*>(qt::ControlObjectName(1))->click();
   });
-  win::SendCommand(main_, 103);
+  win::SendCommand(main_, kUpdateDirectoriesCommand);
   EXPECT_EQ(State().vorendale_update_dir, "D:\\EXERCISES");
   EXPECT_EQ(State().quillfen_update_dir, "C:\\QF");
   EXPECT_NE(ReadHome("TALLWICK.INI").find("Update directory=D:\\EXERCISES"), std::string::npos);
@@ -147,13 +147,13 @@ TEST_F(QtModalWindows, EscAndTheCloseBoxCancelTheDialog) {
   ASSERT_TRUE(Start());
   for (const bool escape : {true, false}) {
     WhenModalOpens([&](QWidget* modal) {
-      auto* field = modal->findChild<QLineEdit*>(qt::ControlObjectName(100));
+      auto* field = modal->findChild<QLineEdit*>(qt::ControlObjectName(kVorendaleDirField));
       field->selectAll();
       QTest::keyClicks(field, "C:\\OTHER");
       if (escape) QTest::keyClick(field, Qt::Key_Escape);
       else modal->close();
     });
-    win::SendCommand(main_, 103);
+    win::SendCommand(main_, kUpdateDirectoriesCommand);
     EXPECT_EQ(State().vorendale_update_dir, "C:\\VD") << (escape ? "Esc" : "Close");
   }
 }
@@ -169,7 +169,7 @@ bool TimerDialogProc(win::Hwnd dialog, unsigned msg, win::WParam w, win::LParam)
     case win::IDCANCEL:
       win::EndDialog(dialog, win::CommandId(w));
       return true;
-    case 3:
+    case kOralTestButton:
       g_test_answer = win::Services().MessageBox(dialog, "Play it?", "Test", win::MB_YESNO);
       return true;
     default:
@@ -185,11 +185,11 @@ TEST_F(QtModalWindows, AnAutoCheckBoxFlipsItsOwnMarkAndABoxCanBeOwnedByTheDialog
   WhenModalOpens([&](QWidget* modal) {
     dialog_widget = modal;
     dialog = desktop_->LastActivePopup(main_);
-    auto* check = modal->findChild<QAbstractButton*>(qt::ControlObjectName(104));
+    auto* check = modal->findChild<QAbstractButton*>(qt::ControlObjectName(kOralAutoStartCheck));
     ASSERT_NE(check, nullptr);
-    EXPECT_FALSE(win::GetControl(dialog, 104)->checked());
+    EXPECT_FALSE(win::GetControl(dialog, kOralAutoStartCheck)->checked());
     check->click();
-    EXPECT_TRUE(win::GetControl(dialog, 104)->checked());
+    EXPECT_TRUE(win::GetControl(dialog, kOralAutoStartCheck)->checked());
     EXPECT_TRUE(check->isChecked());
     WhenModalOpens([&box_parent, modal](QWidget* box) {
       box_parent = box->parentWidget();
@@ -218,21 +218,21 @@ TEST_F(QtModalWindows, BrowseOffersTheScoreFileOfTheModeAndTakesTheChosenFolder)
     dialog->selectFile(QString::fromStdString(temp_.File("home/STUDENTS/ANN/SCORE.QF")));
     static_cast<QDialog*>(dialog)->accept();  // as the Open button does
   });
-  QTest::mouseClick(Widget<QWidget>(306), Qt::LeftButton);
+  QTest::mouseClick(Widget<QWidget>(kBrowseCommand), Qt::LeftButton);
   Settle();
-  EXPECT_EQ(Model(202).text(), "c:\\students\\ann");
+  EXPECT_EQ(Model(kStudentDiskBox).text(), "c:\\students\\ann");
   // Cancelled, the box keeps its text.
   WhenModalOpens([](QWidget* modal) { qobject_cast<QFileDialog*>(modal)->reject(); });
-  QTest::mouseClick(Widget<QWidget>(306), Qt::LeftButton);
+  QTest::mouseClick(Widget<QWidget>(kBrowseCommand), Qt::LeftButton);
   Settle();
-  EXPECT_EQ(Model(202).text(), "c:\\students\\ann");
+  EXPECT_EQ(Model(kStudentDiskBox).text(), "c:\\students\\ann");
 }
 
 TEST_F(QtModalWindows, ExitEndsTheLoopAndTheWindow) {
   ASSERT_TRUE(Start());
   int exit_code = -1;
   desktop_->SetQuitHandler([&exit_code](int code) { exit_code = code; });
-  win::PostCommand(main_, 350);
+  win::PostCommand(main_, kExitCommand);
   Settle();
   EXPECT_TRUE(win::QuitPosted());
   EXPECT_EQ(exit_code, 0);  // the front end's loop is told to end

@@ -31,10 +31,10 @@ class Screenshot : public QtWindowTest {
     ASSERT_EQ(std::system((command + " >/dev/null").c_str()), 0) << command;
   }
   void Record(const std::string& disk) {
-    Model(202).SetText(disk);
+    Model(kStudentDiskBox).SetText(disk);
     std::string text;
     AnswerNextBox(QMessageBox::Ok, &text);
-    QTest::mouseClick(Widget<QWidget>(305), Qt::LeftButton);
+    QTest::mouseClick(Widget<QWidget>(kRecordCommand), Qt::LeftButton);
     Settle();
     EXPECT_EQ(text.rfind("I recorded the scores.", 0), 0u) << text;
   }
@@ -76,9 +76,9 @@ TEST_F(Screenshot, MainWindowWithARecordedClass) {
   ASSERT_TRUE(Start());
   for (const char* disk : {"C:\\DISKS\\ANN", "C:\\DISKS\\BO", "C:\\DISKS\\CY"}) Record(disk);
   // Recording shows the disk; the class is the data file's view.
-  QTest::mouseClick(Widget<QWidget>(402), Qt::LeftButton);
+  QTest::mouseClick(Widget<QWidget>(kDataFileRadio), Qt::LeftButton);
   Settle();
-  auto* students = Widget<QListWidget>(171);
+  auto* students = Widget<QListWidget>(kStudentsList);
   ASSERT_EQ(students->count(), 3);
   QTest::mouseClick(students->viewport(), Qt::LeftButton, {},
                     students->visualItemRect(students->item(0)).center());

@@ -56,21 +56,21 @@ class QtWindowInput : public QtWindowTest {
 
 TEST_F(QtWindowInput, AClickOnRecordReachesTheWindowProcedure) {
   ASSERT_TRUE(Start());
-  Model(202).SetText("");
+  Model(kStudentDiskBox).SetText("");
   std::string text;
   AnswerNextBox(QMessageBox::Ok, &text);
-  Click(305);
+  Click(kRecordCommand);
   EXPECT_EQ(text, "Type a path in the student disk box, like \"A:\\\"!");
 }
 
 TEST_F(QtWindowInput, AltLettersAreTheAcceleratorTable) {
   ASSERT_TRUE(Start());
-  Model(202).SetText("");
+  Model(kStudentDiskBox).SetText("");
   std::string text;
   AnswerNextBox(QMessageBox::Ok, &text);
   Key(Qt::Key_R, Qt::AltModifier);  // Record, as the button
   EXPECT_EQ(text, "Type a path in the student disk box, like \"A:\\\"!");
-  Model(202).SetText("A:");
+  Model(kStudentDiskBox).SetText("A:");
   Key(Qt::Key_Q, Qt::AltModifier);  // the Quillfen mode
   EXPECT_EQ(State().mode, Mode::kQuillfen);
   EXPECT_EQ(MainView()->windowTitle(), "Quillfen Score Processor");
@@ -80,32 +80,33 @@ TEST_F(QtWindowInput, AltLettersAreTheAcceleratorTable) {
 
 TEST_F(QtWindowInput, RadioButtonsShowOnlyTheMarksTheProgramSets) {
   StartOnClass();
-  auto* one_student = Widget<QAbstractButton>(406);
+  auto* one_student = Widget<QAbstractButton>(kOneStudentRadio);
   std::string text;
   AnswerNextBox(QMessageBox::Ok, &text);
-  Click(406);  // no student is shown: the program only explains
+  Click(kOneStudentRadio);  // no student is shown: the program only explains
   EXPECT_EQ(text, "To view scores from just ONE student, click the name of the student.");
   EXPECT_FALSE(one_student->isChecked());
-  EXPECT_FALSE(Model(406).checked());
-  // Picking a student checks 406 through the program; clicking "every student" unchecks it.
-  ClickRow(Widget<QListWidget>(171), 0);
+  EXPECT_FALSE(Model(kOneStudentRadio).checked());
+  // Picking a student checks "one student" through the program; clicking "every student"
+  // unchecks it.
+  ClickRow(Widget<QListWidget>(kStudentsList), 0);
   EXPECT_TRUE(one_student->isChecked());
-  Click(405);
-  EXPECT_TRUE(Widget<QAbstractButton>(405)->isChecked());
+  Click(kEveryStudentRadio);
+  EXPECT_TRUE(Widget<QAbstractButton>(kEveryStudentRadio)->isChecked());
   EXPECT_FALSE(one_student->isChecked());
 }
 
 TEST_F(QtWindowInput, AClickOnAStudentShowsThatStudent) {
   StartOnClass();
-  auto* students = Widget<QListWidget>(171);
+  auto* students = Widget<QListWidget>(kStudentsList);
   ASSERT_EQ(students->count(), 3);
   EXPECT_EQ(students->item(2)->text().toStdString(), "Gus Hill");
   ClickRow(students, 0);
-  EXPECT_EQ(Model(171).GetCurSel(), 0);
-  auto* exercises = Widget<QListWidget>(172);
+  EXPECT_EQ(Model(kStudentsList).GetCurSel(), 0);
+  auto* exercises = Widget<QListWidget>(kExercisesList);
   ASSERT_EQ(exercises->count(), 3);
   EXPECT_EQ(exercises->item(0)->text().toStdString(), "Lesson 1 = 95%");
-  EXPECT_EQ(Widget<QWidget>(190)->property("text").toString().toStdString(),
+  EXPECT_EQ(Widget<QWidget>(kExercisesCaption)->property("text").toString().toStdString(),
             "Eve Jones  -  3 exercises done  -  85% average");
   ClickRow(students, 1);
   EXPECT_EQ(exercises->count(), 2);  // Finn has no score for lesson 2
@@ -113,42 +114,42 @@ TEST_F(QtWindowInput, AClickOnAStudentShowsThatStudent) {
 
 TEST_F(QtWindowInput, ADoubleClickOnTheExercisesClearsTheirHighlights) {
   StartOnClass();
-  auto* exercises = Widget<QListWidget>(172);
+  auto* exercises = Widget<QListWidget>(kExercisesList);
   ASSERT_EQ(exercises->count(), 3);
   QTest::mouseClick(exercises->viewport(), Qt::LeftButton, {},
                     exercises->visualItemRect(exercises->item(0)).center());
   QTest::mouseClick(exercises->viewport(), Qt::LeftButton, Qt::ControlModifier,
                     exercises->visualItemRect(exercises->item(2)).center());
   Settle();
-  EXPECT_EQ(Model(172).GetSelCount(), 2);
-  EXPECT_TRUE(Model(172).IsSelected(2));
+  EXPECT_EQ(Model(kExercisesList).GetSelCount(), 2);
+  EXPECT_TRUE(Model(kExercisesList).IsSelected(2));
   ClickRow(exercises, 1, /*twice=*/true);
-  EXPECT_EQ(Model(172).GetSelCount(), 0);
+  EXPECT_EQ(Model(kExercisesList).GetSelCount(), 0);
   EXPECT_TRUE(exercises->selectedItems().isEmpty());
 }
 
 TEST_F(QtWindowInput, TypingInTheDataFileBoxThenLeavingItViewsTheTypedFile) {
   StartOnClass();
-  auto* box = Widget<QComboBox>(203);
+  auto* box = Widget<QComboBox>(kDataFileBox);
   box->setFocus();
   Settle();
   box->lineEdit()->selectAll();
   QTest::keyClicks(box->lineEdit(), "other");
   Settle();
-  EXPECT_EQ(Model(203).text(), "other");
+  EXPECT_EQ(Model(kDataFileBox).text(), "other");
   EXPECT_TRUE(State().data_file_edited);
-  // Leaving the box for the student-disk box: the focus loss posts command 402.
-  QTest::mouseClick(Widget<QComboBox>(202)->lineEdit(), Qt::LeftButton);
+  // Leaving the box for the student-disk box: the focus loss posts the data-file view.
+  QTest::mouseClick(Widget<QComboBox>(kStudentDiskBox)->lineEdit(), Qt::LeftButton);
   Settle();
-  EXPECT_EQ(win::GetWindow(main_)->focus, 202);
+  EXPECT_EQ(win::GetWindow(main_)->focus, kStudentDiskBox);
   EXPECT_FALSE(State().data_file_edited);
-  ASSERT_EQ(Widget<QListWidget>(171)->count(), 1);
-  EXPECT_EQ(Widget<QListWidget>(171)->item(0)->text().toStdString(), "Zed Quinn");
+  ASSERT_EQ(Widget<QListWidget>(kStudentsList)->count(), 1);
+  EXPECT_EQ(Widget<QListWidget>(kStudentsList)->item(0)->text().toStdString(), "Zed Quinn");
 }
 
 TEST_F(QtWindowInput, PickingAnEntryOfTheDataFileBoxViewsThatFile) {
   StartOnClass();
-  auto* box = Widget<QComboBox>(203);
+  auto* box = Widget<QComboBox>(kDataFileBox);
   ASSERT_EQ(box->count(), 2);  // the data files of the home, sorted
   EXPECT_EQ(box->itemText(1), "other");
   box->showPopup();
@@ -157,22 +158,25 @@ TEST_F(QtWindowInput, PickingAnEntryOfTheDataFileBoxViewsThatFile) {
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                     list->visualRect(list->model()->index(1, 0)).center());
   Settle();
-  EXPECT_EQ(Model(203).text(), "other");
-  ASSERT_EQ(Widget<QListWidget>(171)->count(), 1);
-  EXPECT_EQ(Widget<QListWidget>(171)->item(0)->text().toStdString(), "Zed Quinn");
+  EXPECT_EQ(Model(kDataFileBox).text(), "other");
+  ASSERT_EQ(Widget<QListWidget>(kStudentsList)->count(), 1);
+  EXPECT_EQ(Widget<QListWidget>(kStudentsList)->item(0)->text().toStdString(), "Zed Quinn");
 }
 
 TEST_F(QtWindowInput, TabAndShiftTabFollowTheProgramsFocusCycle) {
   ASSERT_TRUE(Start());
-  EXPECT_EQ(win::GetWindow(main_)->focus, 202);  // given at creation
+  EXPECT_EQ(win::GetWindow(main_)->focus, kStudentDiskBox);  // given at creation
   const struct {
     int key;
     Qt::KeyboardModifiers modifiers;
     int focus;
   } steps[] = {
-      {Qt::Key_Tab, Qt::NoModifier, 203},     {Qt::Key_Tab, Qt::NoModifier, 172},
-      {Qt::Key_Tab, Qt::NoModifier, 171},     {Qt::Key_Tab, Qt::NoModifier, 202},
-      {Qt::Key_Backtab, Qt::ShiftModifier, 171}, {Qt::Key_Backtab, Qt::ShiftModifier, 172},
+      {Qt::Key_Tab, Qt::NoModifier, kDataFileBox},
+      {Qt::Key_Tab, Qt::NoModifier, kExercisesList},
+      {Qt::Key_Tab, Qt::NoModifier, kStudentsList},
+      {Qt::Key_Tab, Qt::NoModifier, kStudentDiskBox},
+      {Qt::Key_Backtab, Qt::ShiftModifier, kStudentsList},
+      {Qt::Key_Backtab, Qt::ShiftModifier, kExercisesList},
   };
   for (const auto& step : steps) {
     Key(step.key, step.modifiers);
@@ -196,10 +200,10 @@ TEST_F(QtWindowInput, ADroppedDataFileIsTaken) {
   QCoreApplication::sendEvent(MainView(), &drop);
   Settle();
   EXPECT_EQ(State().mode, Mode::kVorendale);
-  EXPECT_EQ(Model(203).text(), "c:\\classes\\hist");
-  EXPECT_EQ(Widget<QComboBox>(203)->currentText(), "c:\\classes\\hist");
+  EXPECT_EQ(Model(kDataFileBox).text(), "c:\\classes\\hist");
+  EXPECT_EQ(Widget<QComboBox>(kDataFileBox)->currentText(), "c:\\classes\\hist");
   EXPECT_EQ(MainView()->windowTitle(), "Vorendale Score Processor");
-  EXPECT_EQ(Widget<QListWidget>(171)->count(), 3);
+  EXPECT_EQ(Widget<QListWidget>(kStudentsList)->count(), 3);
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ class HostileScoreQfTest : public testing::RecordTest {
   // Records the disk, answering every box with OK, then lists it; the boxes of both.
   std::vector<std::string> RecordAndList() {
     desktop_.answers.assign(40, win::IDOK);
-    Command(305);
+    Command(kRecordCommand);
     Command(kEveryStudentRadio);
     desktop_.answers.clear();
     return TakeBoxTexts();
@@ -145,7 +145,7 @@ TEST_F(HostileScoreQfTest, RecordingAHostileDiskTakesBoundedMemory) {
     WriteHome("DISK/score.qf", c.bytes);
     const long growth = testing::PeakGrowthKiB([&] {
       desktop_.answers.assign(3, win::IDOK);
-      Command(305);
+      Command(kRecordCommand);
     });
     if (growth < 0) GTEST_SKIP() << "peak memory cannot be measured here";
     // Some 2 MiB; 100 000 students in the data file took some 13 MiB.

@@ -82,7 +82,7 @@ class RecordTest : public MainWindowTest {
   // Presses Record and answers its boxes in order; returns the texts of the boxes shown.
   std::vector<std::string> Record(std::vector<int> answers = {win::IDOK}) {
     desktop_.answers.assign(answers.begin(), answers.end());
-    Command(305);
+    Command(kRecordCommand);
     return TakeBoxTexts();
   }
 

@@ -125,12 +125,12 @@ TEST_F(RecordQuillfenTest, WithASelectionTheMessageNamesTheStudentAndSumsTheSele
   InstallDefaultSetTable(kData);
   WriteHome("CLASS.qfo", ReadHome("CLASS.qfo") + "[Names]\r\nSmith Ann=\r\n");
   ASSERT_TRUE(desktop_.boxes.empty());
-  Command(402);
+  Command(kDataFileRadio);
   // Highlight AEM, AET and AHM and view the selected exercises.
   for (const char* code : {"AEM", "AET", "AHM"}) {
     ExercisesList().SetSel(true, ExercisesList().FindStringExact(-1, code));
   }
-  Command(404);
+  Command(kSelectedExercisesRadio);
   ASSERT_EQ(Views().selected_count, 3);
   WriteScoreQf({{"Smith Ann", "AEM", '3'}, {"Smith Ann", "AET", '4'}, {"Smith Ann", "BD", '9'}});
   EXPECT_EQ(Record(), std::vector<std::string>{
@@ -169,7 +169,7 @@ TEST_F(RecordQuillfenTest, ADiskOfNoiseIsReadThroughWithAFewWarnings) {
   }
   WriteHome("DISK/score.qf", noise);
   desktop_.answers.assign(12, win::IDOK);
-  Command(305);
+  Command(kRecordCommand);
   ASSERT_EQ(desktop_.boxes.size(), 12u);
   EXPECT_NE(desktop_.boxes[10].text.find(" more scores on this disk are faked."), std::string::npos);
   EXPECT_EQ(desktop_.boxes.back().text.rfind("I recorded the scores.", 0), 0u);

@@ -93,9 +93,9 @@ TEST_F(RecordVorendaleTest, TheNamedStudentComesFromVdOrFromTheFirstStudent) {
   };
   WriteHome("class.sco", "[Misc]\r\nNumber of sets=2\r\n[Sets]\r\nEx A=1\r\nEx B=2\r\n"
                          "[Names]\r\nLee, Cy=\r\n");
-  Command(402);
+  Command(kDataFileRadio);
   ExercisesList().SetSel(true, ExercisesList().FindStringExact(-1, "Ex B"));
-  Command(404);
+  Command(kSelectedExercisesRadio);
   ASSERT_EQ(Views().selected_count, 1);
   for (const auto& c : cases) {
     State().win_vd = State().dos_vd = 0;

@@ -1,3 +1,6 @@
+// The resources against their published numbers. Scripts, scenario transcripts and the manual
+// name commands and controls by number, so these tests write the numbers out, and a wrong value
+// in resources/ids.h shows here; every other test takes the names.
 #include "resources/templates.h"
 
 #include <gtest/gtest.h>

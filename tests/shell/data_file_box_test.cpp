@@ -203,7 +203,7 @@ TEST_F(DataFileBoxTest, BrowsePutsTheChosenFilesFolderIntoTheStudentDiskBox) {
   for (const Case& c : cases) {
     Type(kStudentDiskBox, "C:\\");
     desktop_.open_file_answers.push_back(c.chosen);
-    Command(306);
+    Command(kBrowseCommand);
     EXPECT_EQ(Box(kStudentDiskBox).text(), c.box) << c.chosen;
   }
   ASSERT_FALSE(desktop_.open_file_requests.empty());
@@ -221,7 +221,7 @@ TEST_F(DataFileBoxTest, BrowseOpensInTheStudentDiskFolderAndCancelChangesNothing
   ASSERT_TRUE(Start());
   Type(kStudentDiskBox, " C:\\STUDENTS\\ANN\\ ");
   desktop_.open_file_answers.push_back("");  // Cancel
-  Command(306);
+  Command(kBrowseCommand);
   ASSERT_EQ(desktop_.open_file_requests.size(), 1u);
   EXPECT_EQ(desktop_.open_file_requests[0].initial_dir, "C:\\STUDENTS\\ANN");
   EXPECT_EQ(desktop_.open_file_requests[0].title, "Browse for Vorendale score file");

@@ -22,8 +22,8 @@ class MainWindowProcTest : public testing::MainWindowTest {
   // Fills in dialog "N" with these directories and presses OK (or Cancel).
   void AnswerDirectories(std::string vorendale, std::string quillfen, int button = win::IDOK) {
     desktop_.dialog_fillers.push_back([=](win::Hwnd dialog) {
-      win::GetControl(dialog, 100)->SetText(vorendale);
-      win::GetControl(dialog, 101)->SetText(quillfen);
+      win::GetControl(dialog, kVorendaleDirField)->SetText(vorendale);
+      win::GetControl(dialog, kQuillfenDirField)->SetText(quillfen);
       win::SendCommand(dialog, button);
     });
   }
@@ -39,7 +39,7 @@ TEST(FocusCycle, GoesRoundTheBoxesAndListsOnly) {
       {kDataFileBox, kExercisesList, kStudentDiskBox},
       {kExercisesList, kStudentsList, kDataFileBox},
       {kStudentsList, kStudentDiskBox, kExercisesList},
-      {305, kExercisesList, kStudentDiskBox},  // the Record button
+      {kRecordCommand, kExercisesList, kStudentDiskBox},  // the Record button
       {0, kExercisesList, kStudentDiskBox},    // nothing focused
   };
   for (const Case& c : cases) {
@@ -60,30 +60,30 @@ TEST_F(MainWindowProcTest, CreationFocusesTheStudentDiskBoxAndStartsThePollingTi
 
 TEST_F(MainWindowProcTest, TabAndShiftTabMoveTheFocus) {
   ASSERT_TRUE(Start());
-  win::SetFocus(main_, 305);
-  Command(99, win::kAcceleratorNotify);
+  win::SetFocus(main_, kRecordCommand);
+  Command(kFocusForwardCommand, win::kAcceleratorNotify);
   EXPECT_EQ(win::GetWindow(main_)->focus, kExercisesList);
-  Command(99, win::kAcceleratorNotify);
+  Command(kFocusForwardCommand, win::kAcceleratorNotify);
   EXPECT_EQ(win::GetWindow(main_)->focus, kStudentsList);
-  win::SetFocus(main_, 305);
-  Command(98, win::kAcceleratorNotify);
+  win::SetFocus(main_, kRecordCommand);
+  Command(kFocusBackCommand, win::kAcceleratorNotify);
   EXPECT_EQ(win::GetWindow(main_)->focus, kStudentDiskBox);
-  Command(98, win::kAcceleratorNotify);
+  Command(kFocusBackCommand, win::kAcceleratorNotify);
   EXPECT_EQ(win::GetWindow(main_)->focus, kStudentsList);
 }
 
 TEST_F(MainWindowProcTest, ModeSwitchesSaveTheNameInUseAndReadTheOther) {
   WriteSettings("Quillfen=0\r\nData file=hist\r\n");
   ASSERT_TRUE(Start());
-  Command(102);
+  Command(kQuillfenModeCommand);
   EXPECT_EQ(State().mode, Mode::kQuillfen);
   EXPECT_EQ(ReadSetting("Data file", "?"), "hist");
   // Never saved for Quillfen: the switch's default, not the first run's.
   EXPECT_EQ(Box(kDataFileBox).text(), "Scores");
   EXPECT_EQ(Caption(), "Quillfen Score Processor");
-  Pump();  // command 402 posted by the switch
+  Pump();  // the data-file view posted by the switch
   EXPECT_EQ(Box(kDataFileBox).text(), "scores");
-  Command(101);
+  Command(kVorendaleModeCommand);
   Pump();
   EXPECT_EQ(State().mode, Mode::kVorendale);
   EXPECT_EQ(ReadSetting("QF Data file", "?"), "scores");
@@ -94,7 +94,7 @@ TEST_F(MainWindowProcTest, ModeSwitchesSaveTheNameInUseAndReadTheOther) {
 
 TEST_F(MainWindowProcTest, SwitchingToVorendaleForTheFirstTimeGivesData) {
   ASSERT_TRUE(Start());  // first run: Quillfen on "Data"
-  Command(101);
+  Command(kVorendaleModeCommand);
   EXPECT_EQ(ReadSetting("QF Data file", "?"), "data");
   EXPECT_EQ(Box(kDataFileBox).text(), "Data");
 }
@@ -103,8 +103,8 @@ TEST_F(MainWindowProcTest, ChoosingTheCurrentModeSavesAndReadsBackTheName) {
   WriteSettings("Quillfen=0\r\nData file=hist\r\n");
   ASSERT_TRUE(Start());
   Type(kDataFileBox, "geometry");
-  Command(402);
-  Command(101);
+  Command(kDataFileRadio);
+  Command(kVorendaleModeCommand);
   EXPECT_EQ(ReadSetting("Data file", "?"), "geometry");
   EXPECT_EQ(Box(kDataFileBox).text(), "geometry");
   EXPECT_EQ(State().mode, Mode::kVorendale);
@@ -115,7 +115,7 @@ TEST_F(MainWindowProcTest, AnOptionTurnsOnOnlyWithAnUpdateDirectoryOfTheMode) {
   ASSERT_TRUE(Start());
   desktop_.answers.push_back(win::IDOK);
   AnswerDirectories("C:\\VD", "");  // still no Quillfen directory
-  Command(105);
+  Command(kNoisyCommand);
   EXPECT_FALSE(State().noisy);
   EXPECT_EQ(ReadSetting("Noisy", "?"), "0");
   ASSERT_EQ(desktop_.boxes.size(), 1u);
@@ -129,11 +129,11 @@ TEST_F(MainWindowProcTest, AnOptionTurnsOnOnlyWithAnUpdateDirectoryOfTheMode) {
 
   desktop_.answers.push_back(win::IDOK);
   AnswerDirectories("C:\\VD", "C:\\QF");
-  Command(105);
+  Command(kNoisyCommand);
   EXPECT_TRUE(State().noisy);
   EXPECT_EQ(ReadSetting("Noisy", "?"), "1");
 
-  Command(105);  // off needs no directory
+  Command(kNoisyCommand);  // off needs no directory
   EXPECT_FALSE(State().noisy);
   EXPECT_EQ(ReadSetting("Noisy", "?"), "0");
   EXPECT_EQ(desktop_.boxes.size(), 2u);
@@ -148,9 +148,11 @@ TEST_F(MainWindowProcTest, EachOptionCommandTogglesItsOwnKey) {
     const char* key;
     bool ProgramState::*flag;
   } cases[] = {
-      {104, "Update ON", &ProgramState::update_on}, {105, "Noisy", &ProgramState::noisy},
-      {106, "Comcom", &ProgramState::comcom},       {107, "Eraze", &ProgramState::eraze},
-      {108, "Mt", &ProgramState::mt},
+      {kUpdateOnCommand, "Update ON", &ProgramState::update_on},
+      {kNoisyCommand, "Noisy", &ProgramState::noisy},
+      {kComcomCommand, "Comcom", &ProgramState::comcom},
+      {kErazeCommand, "Eraze", &ProgramState::eraze},
+      {kMtCommand, "Mt", &ProgramState::mt},
   };
   for (const Case& c : cases) {
     Command(c.command);
@@ -162,10 +164,10 @@ TEST_F(MainWindowProcTest, EachOptionCommandTogglesItsOwnKey) {
 
 TEST_F(MainWindowProcTest, ExpectedLevelAndPercentItems) {
   ASSERT_TRUE(Start());
-  Command(453);
+  Command(ExpectedLevelItem(3));
   EXPECT_EQ(State().expected_level, 3);
   EXPECT_EQ(ReadSetting("Expected", "?"), "3");
-  Command(470);
+  Command(ExpectedPercentItem(70));
   EXPECT_EQ(State().expected_percent, 70);
   Command(kExpectedPercent100Command);
   EXPECT_EQ(State().expected_percent, 100);
@@ -177,14 +179,14 @@ TEST_F(MainWindowProcTest, TheDirectoriesDialogWritesBothKeysHoweverItCloses) {
   WriteSettings("Update directory=C:\\VD\r\nQF Update directory=C:\\QF\r\n");
   ASSERT_TRUE(Start());
   AnswerDirectories("C:\\ELSEWHERE", "", win::IDCANCEL);
-  Command(103);
+  Command(kUpdateDirectoriesCommand);
   EXPECT_EQ(State().vorendale_update_dir, "C:\\VD");
   EXPECT_EQ(State().quillfen_update_dir, "C:\\QF");
   EXPECT_EQ(ReadSetting("Update directory", "?"), "C:\\VD");
 
   const std::string long_dir = "C:\\" + std::string(237, 'D');  // 240 characters
   AnswerDirectories(long_dir, "");
-  Command(103);
+  Command(kUpdateDirectoriesCommand);
   EXPECT_EQ(State().vorendale_update_dir, long_dir.substr(0, 239));
   EXPECT_EQ(ReadSetting("Update directory", "?"), long_dir.substr(0, 239));
   EXPECT_EQ(ReadSetting("QF Update directory", "?"), "");
@@ -194,14 +196,14 @@ TEST_F(MainWindowProcTest, AnEmptiedDirectoryKeepsItsOptionsOffUntilTheDialogGiv
   WriteSettings("Quillfen=0\r\nUpdate directory=C:\\VD\r\nQF Update directory=C:\\QF\r\n");
   ASSERT_TRUE(Start());
   AnswerDirectories("", "C:\\QF");
-  Command(103);
+  Command(kUpdateDirectoriesCommand);
   EXPECT_EQ(State().vorendale_update_dir, "");
   EXPECT_EQ(ReadSetting("Update directory", "?"), "");
 
   // Switching an option on now asks again, and the dialog left as it is keeps it off.
   desktop_.answers.push_back(win::IDOK);
   AnswerDirectories("", "C:\\QF");
-  Command(104);
+  Command(kUpdateOnCommand);
   EXPECT_FALSE(State().update_on);
   EXPECT_EQ(ReadSetting("Update ON", "?"), "0");
   ASSERT_EQ(desktop_.boxes.size(), 1u);
@@ -211,7 +213,7 @@ TEST_F(MainWindowProcTest, AnEmptiedDirectoryKeepsItsOptionsOffUntilTheDialogGiv
   // Only a directory given in the dialog lets it go on.
   desktop_.answers.push_back(win::IDOK);
   AnswerDirectories("C:\\VD2", "C:\\QF");
-  Command(104);
+  Command(kUpdateOnCommand);
   EXPECT_TRUE(State().update_on);
   EXPECT_EQ(ReadSetting("Update ON", "?"), "1");
   EXPECT_EQ(ReadSetting("Update directory", "?"), "C:\\VD2");
@@ -222,14 +224,14 @@ TEST_F(MainWindowProcTest, TheDirectoriesDialogShowsTheDirectoriesAndClosesFromI
   WriteSettings("Update directory=C:\\VD\r\nQF Update directory=C:\\QF\r\n");
   ASSERT_TRUE(Start());
   desktop_.dialog_fillers.push_back([](win::Hwnd dialog) {
-    EXPECT_EQ(win::GetControl(dialog, 100)->text(), "C:\\VD");
-    EXPECT_EQ(win::GetControl(dialog, 101)->text(), "C:\\QF");
-    EXPECT_EQ(win::GetControl(dialog, 100)->text_limit(), 240u);
-    EXPECT_EQ(win::GetWindow(dialog)->focus, 100);
-    win::GetControl(dialog, 100)->SetText("C:\\CHANGED");
+    EXPECT_EQ(win::GetControl(dialog, kVorendaleDirField)->text(), "C:\\VD");
+    EXPECT_EQ(win::GetControl(dialog, kQuillfenDirField)->text(), "C:\\QF");
+    EXPECT_EQ(win::GetControl(dialog, kVorendaleDirField)->text_limit(), 240u);
+    EXPECT_EQ(win::GetWindow(dialog)->focus, kVorendaleDirField);
+    win::GetControl(dialog, kVorendaleDirField)->SetText("C:\\CHANGED");
     win::SendMessage(dialog, win::WM_SYSCOMMAND, win::SC_CLOSE);
   });
-  Command(103);
+  Command(kUpdateDirectoriesCommand);
   EXPECT_EQ(State().vorendale_update_dir, "C:\\VD");
 }
 
@@ -239,7 +241,7 @@ TEST_F(MainWindowProcTest, TheEndOfTheWindowWritesTheBoxesAndEndsTheLoop) {
   Type(kStudentDiskBox, " C:\\CLASS\\ ");
   Type(kDataFileBox, "hist");
   Views().selected_count = 2;
-  Command(350);
+  Command(kExitCommand);
   EXPECT_EQ(win::MainWindow(), 0);
   EXPECT_TRUE(win::QuitPosted());
   EXPECT_EQ(win::QuitCode(), 0);

@@ -24,15 +24,15 @@ TEST_F(MenuHelpTest, HelpLinesOfItemsSeparatorsAndPopups) {
     unsigned flags;
     const char* line;
   } cases[] = {
-      {305, win::MF_HILITE, "Record scores from student disk [like button]"},
-      {470, win::MF_HILITE, "Set expected percentage for Vorendale exercises"},
-      {499, 0, "Set expected percentage for Vorendale exercises"},
+      {kRecordCommand, win::MF_HILITE, "Record scores from student disk [like button]"},
+      {ExpectedPercentItem(70), win::MF_HILITE, "Set expected percentage for Vorendale exercises"},
+      {ExpectedPercentItem(99), 0, "Set expected percentage for Vorendale exercises"},
       {static_cast<unsigned>(kExpectedPercent100Command), win::MF_HILITE,
        "Set expected percentage for Vorendale exercises"},
-      {459, 0, "Set expected level for Quillfen exercises"},
-      {999, 0, "Display information about this version of Tallwick"},
+      {ExpectedLevelItem(9), 0, "Set expected level for Quillfen exercises"},
+      {kAboutCommand, 0, "Display information about this version of Tallwick"},
       {0, win::MF_SEPARATOR, " "},
-      {401, 0, "Quillfen Score Processor"},  // no help of its own: the status caption
+      {kStudentDiskRadio, 0, "Quillfen Score Processor"},  // no help of its own: the status caption
       {win::MenuPopupHandle(0), win::MF_POPUP, "File menu: record scores, print, or quit program"},
       {win::MenuPopupHandle(4), win::MF_POPUP, "Help menu: how to use or update Tallwick"},
       {win::SubMenuPopupHandle(1, 3), win::MF_POPUP | win::MF_HILITE,
@@ -54,35 +54,42 @@ TEST_F(MenuHelpTest, EveryCommandHasItsHelpLine) {
     unsigned first, last;
     const char* line;
   } cases[] = {
-      {305, 305, "Record scores from student disk [like button]"},
-      {306, 306, "Browse for student scores on disk [like button]"},
-      {310, 310, "Delete student's scores from the score data file"},
-      {303, 303, "Put score-list into Notepad (print from there)"},
-      {111, 111, "Time an oral exam while record scores"},
-      {112, 112, "Begin oral exam timer while not recording scores"},
-      {113, 113, "Cancels an oral exam timer that is running"},
-      {350, 350, "Exit from the score processor program"},
-      {101, 101, "Set to process scores from Vorendale"},
-      {102, 102, "Set to process scores from Quillfen"},
-      {470, 499, "Set expected percentage for Vorendale exercises"},
+      {kRecordCommand, kRecordCommand, "Record scores from student disk [like button]"},
+      {kBrowseCommand, kBrowseCommand, "Browse for student scores on disk [like button]"},
+      {kDeleteStudentCommand, kDeleteStudentCommand,
+       "Delete student's scores from the score data file"},
+      {kPrintCommand, kPrintCommand, "Put score-list into Notepad (print from there)"},
+      {kSetOralTimerCommand, kSetOralTimerCommand, "Time an oral exam while record scores"},
+      {kBeginOralTimerCommand, kBeginOralTimerCommand,
+       "Begin oral exam timer while not recording scores"},
+      {kCancelOralTimerCommand, kCancelOralTimerCommand,
+       "Cancels an oral exam timer that is running"},
+      {kExitCommand, kExitCommand, "Exit from the score processor program"},
+      {kVorendaleModeCommand, kVorendaleModeCommand, "Set to process scores from Vorendale"},
+      {kQuillfenModeCommand, kQuillfenModeCommand, "Set to process scores from Quillfen"},
+      {kExpectedPercentFirstCommand, kExpectedPercentLastCommand,
+       "Set expected percentage for Vorendale exercises"},
       {hundred, hundred, "Set expected percentage for Vorendale exercises"},
-      {450, 459, "Set expected level for Quillfen exercises"},
-      {103, 103, "Set directories for exercise files (to update disks)"},
-      {104, 104, "Set whether update files on exercise disk when record"},
-      {105, 105, "Set whether get voice message when update files"},
-      {106, 106, "Use this if student disks are boot disks"},
-      {107, 107, "This erases only if you update w/o recording"},
-      {108, 108, "Use this to check that the disks are initially empty"},
-      {340, 340, "Use this to copy exercise files to student disks"},
-      {204, 204, "Display help file about how to use Tallwick"},
-      {997, 997, "Get most recent version of Tallwick from the Web"},
-      {999, 999, "Display information about this version of Tallwick"},
+      {kExpectedLevelFirstCommand, kExpectedLevelLastCommand,
+       "Set expected level for Quillfen exercises"},
+      {kUpdateDirectoriesCommand, kUpdateDirectoriesCommand,
+       "Set directories for exercise files (to update disks)"},
+      {kUpdateOnCommand, kUpdateOnCommand, "Set whether update files on exercise disk when record"},
+      {kNoisyCommand, kNoisyCommand, "Set whether get voice message when update files"},
+      {kComcomCommand, kComcomCommand, "Use this if student disks are boot disks"},
+      {kErazeCommand, kErazeCommand, "This erases only if you update w/o recording"},
+      {kMtCommand, kMtCommand, "Use this to check that the disks are initially empty"},
+      {kUpdateDisksNowCommand, kUpdateDisksNowCommand,
+       "Use this to copy exercise files to student disks"},
+      {kHelpCommand, kHelpCommand, "Display help file about how to use Tallwick"},
+      {kWebUpdateCommand, kWebUpdateCommand, "Get most recent version of Tallwick from the Web"},
+      {kAboutCommand, kAboutCommand, "Display information about this version of Tallwick"},
       // Any other: the status caption. Neighbours of the ranges included.
       {98, 100, "Processing score information ..."},
       {449, 449, "Processing score information ..."},
       {460, 468, "Processing score information ..."},
-      {500, 500, "Processing score information ..."},
-      {998, 998, "Processing score information ..."},
+      {kAutorecordCheck, kAutorecordCheck, "Processing score information ..."},
+      {kStopCopyingCommand, kStopCopyingCommand, "Processing score information ..."},
   };
   for (const auto& c : cases)
     for (unsigned command = c.first; command <= c.last; ++command) {
@@ -117,7 +124,7 @@ TEST_F(MenuHelpTest, ClosingTheMenuBringsBackTheStatusCaption) {
   SetStatus(Status::kUpdating);
   Select(win::MenuPopupHandle(2), win::MF_POPUP);
   EXPECT_EQ(Caption(), "Update menu: copy files to student disks");
-  Select(340, win::MF_HILITE);
+  Select(kUpdateDisksNowCommand, win::MF_HILITE);
   EXPECT_EQ(Caption(), "Use this to copy exercise files to student disks");
   Select(0, win::kMenuClosedFlags);
   EXPECT_EQ(Caption(), "Hit ESC to cancel. Updating the disk ...");
@@ -137,21 +144,24 @@ TEST_F(MenuHelpTest, CheckMarksFollowTheModeOptionsLevelAndPercent) {
   s.expected_level = 6;
   s.expected_percent = 100;
   Select(win::MenuPopupHandle(1), win::MF_POPUP);
-  EXPECT_TRUE(win::MenuItemChecked(main_, 101));
-  EXPECT_FALSE(win::MenuItemChecked(main_, 102));
-  EXPECT_TRUE(win::MenuItemChecked(main_, 105));
-  for (int id : {104, 106, 107, 108}) EXPECT_FALSE(win::MenuItemChecked(main_, id)) << id;
-  for (int n = 0; n <= 9; ++n) EXPECT_EQ(win::MenuItemChecked(main_, 450 + n), n == 6) << n;
-  for (int id = 470; id <= 499; ++id) EXPECT_FALSE(win::MenuItemChecked(main_, id)) << id;
+  EXPECT_TRUE(win::MenuItemChecked(main_, kVorendaleModeCommand));
+  EXPECT_FALSE(win::MenuItemChecked(main_, kQuillfenModeCommand));
+  EXPECT_TRUE(win::MenuItemChecked(main_, kNoisyCommand));
+  for (int id : {kUpdateOnCommand, kComcomCommand, kErazeCommand, kMtCommand})
+    EXPECT_FALSE(win::MenuItemChecked(main_, id)) << id;
+  for (int n = 0; n <= 9; ++n)
+    EXPECT_EQ(win::MenuItemChecked(main_, ExpectedLevelItem(n)), n == 6) << n;
+  for (int id = kExpectedPercentFirstCommand; id <= kExpectedPercentLastCommand; ++id)
+    EXPECT_FALSE(win::MenuItemChecked(main_, id)) << id;
   EXPECT_TRUE(win::MenuItemChecked(main_, kExpectedPercent100Command));
 
   s.expected_percent = 85;
   s.mode = Mode::kQuillfen;
   Select(0, win::kMenuClosedFlags);
-  EXPECT_TRUE(win::MenuItemChecked(main_, 485));
+  EXPECT_TRUE(win::MenuItemChecked(main_, ExpectedPercentItem(85)));
   EXPECT_FALSE(win::MenuItemChecked(main_, kExpectedPercent100Command));
-  EXPECT_TRUE(win::MenuItemChecked(main_, 102));
-  EXPECT_FALSE(win::MenuItemChecked(main_, 101));
+  EXPECT_TRUE(win::MenuItemChecked(main_, kQuillfenModeCommand));
+  EXPECT_FALSE(win::MenuItemChecked(main_, kVorendaleModeCommand));
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ TEST_F(StartupTest, AllSavedAsZeroAsksForTheSelectedExercisesFromTheLoop) {
   win::Message m{};
   ASSERT_TRUE(win::PeekMessage(m));
   EXPECT_EQ(m.msg, win::WM_COMMAND);
-  EXPECT_EQ(win::CommandId(m.w), 404);
+  EXPECT_EQ(win::CommandId(m.w), kSelectedExercisesRadio);
 }
 
 TEST_F(StartupTest, AnythingButZeroForAllPostsNothing) {
