@@ -5,7 +5,11 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <cstdio>
+#include <memory>
+
 #include "platform/qt/app_icon.h"
+#include "platform/qt/qt_messages.h"
 #include "platform/qt/qt_desktop.h"
 #include "platform/window_engine.h"
 #include "shell/program_state.h"
@@ -16,7 +20,15 @@ int RunQtFrontEnd(const LaunchOptions& options) {
   static int argc = 1;
   static char name[] = "tallwick";
   static char* argv[] = {name, nullptr};
-  QApplication app(argc, argv);
+  if (!DisplayNamed()) {
+    std::fputs(NoDisplayText("").c_str(), stderr);
+    return 1;
+  }
+  std::unique_ptr<QApplication> app;
+  {
+    const StartGuard guard;  // a display that cannot be reached ends the run plainly
+    app = std::make_unique<QApplication>(argc, argv);
+  }
   QApplication::setApplicationName(QStringLiteral("Tallwick"));
   QApplication::setWindowIcon(TallwickIcon());
   // The program ends when its window procedure posts the quit message, not when a window closes.
