@@ -73,6 +73,8 @@ class MarkButtonView : public Button, public ControlView {
 
  protected:
   void nextCheckState() override {}  // the mark is the model's
+  // The whole place of the control takes a click, not only its mark and text.
+  bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
 
  private:
   bool mnemonics_;

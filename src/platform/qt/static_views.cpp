@@ -1,4 +1,5 @@
-// Static texts and black frames: they show, and say nothing back.
+// Static texts and black frames: they show, and say nothing back. A click on them falls through
+// to what lies below, as statics that do not notify let it.
 #include <QLabel>
 #include <QPainter>
 #include <QWidget>
@@ -18,6 +19,7 @@ class StaticView : public QLabel, public ControlView {
     setWordWrap(true);
     const bool centred = (control.style() & res::kCentered) != 0;
     setAlignment((centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
     Attach();
   }
   QWidget* widget() override { return this; }
@@ -26,19 +28,31 @@ class StaticView : public QLabel, public ControlView {
   }
 };
 
-// A frame in the window-frame colour; one unit high it is a rule.
+// A frame in the window-frame colour (the palette's text colour); one unit high it is a rule.
+// It lies below the controls it surrounds, which it must never hide or take the clicks of.
 class BlackFrameView : public QWidget, public ControlView {
  public:
   BlackFrameView(win::Hwnd window, int index, const win::Control&, QWidget* parent)
-      : QWidget(parent), ControlView(window, index) {}
+      : QWidget(parent), ControlView(window, index) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    lower();
+  }
   QWidget* widget() override { return this; }
   void Refresh() override {}
 
  protected:
   void paintEvent(QPaintEvent*) override {
+    // Filled edges one pixel wide, not a stroked rectangle: at a fractional scale a stroke on
+    // the widget's edge falls half outside it and is lost.
     QPainter p(this);
-    p.setPen(Qt::black);
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    const QColor colour = palette().color(QPalette::WindowText);
+    const QRect r = rect();
+    p.fillRect(QRect(r.left(), r.top(), r.width(), 1), colour);
+    if (r.height() > 1) {
+      p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), colour);
+      p.fillRect(QRect(r.left(), r.top(), 1, r.height()), colour);
+      p.fillRect(QRect(r.right(), r.top(), 1, r.height()), colour);
+    }
   }
 };
 

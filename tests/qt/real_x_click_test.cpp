@@ -1,0 +1,126 @@
+// Clicks as real X events: xdotool moves the X server's pointer and clicks, and the events come
+// to the window as a person's do, through the window system and Qt's own hit test. Runs only
+// under the virtual X server that tests/qt/real_x_clicks.sh starts (it sets TALLWICK_REAL_X),
+// at the scale QT_SCALE_FACTOR gives; it writes screenshots where TALLWICK_SCREENSHOT_DIR says.
+#include <QDeadlineTimer>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QProcess>
+#include <QScreen>
+#include <QTest>
+#include <string>
+
+#include "platform/qt/main_window_view.h"
+#include "platform/qt/template_page.h"
+#include "qt/position_clicks.h"
+#include "qt/qt_window_fixture.h"
+#include "resources/templates.h"
+
+namespace tw::testing {
+namespace {
+
+// Generous bounds for a busy machine: each wait ends as soon as its event has come.
+constexpr int kMapMs = 30000;
+constexpr int kClickMs = 30000;
+
+class QtRealXClicks : public QtWindowTest {
+ protected:
+  void SetUp() override {
+    if (qEnvironmentVariableIsEmpty("TALLWICK_REAL_X"))
+      GTEST_SKIP() << "run by real_x_clicks.sh under a virtual X server";
+    ASSERT_EQ(QGuiApplication::platformName().toStdString(), "xcb");
+    QtWindowTest::SetUp();
+  }
+
+  // The point of the screen, in the X server's pixels, where the control's middle lies.
+  QPoint ScreenPoint(int id) const {
+    auto* view = dynamic_cast<qt::MainWindowView*>(MainView());
+    const res::ControlTemplate* t = nullptr;
+    for (const res::ControlTemplate& entry : res::kMainDialog.controls)
+      if (entry.id == id) t = &entry;
+    const QPoint on_window = ControlCentreOnWindow(*view->page(), view->page()->units(), *t);
+    const QPointF global = MainView()->mapToGlobal(QPointF(on_window));
+    return (global * MainView()->devicePixelRatioF()).toPoint();
+  }
+
+  static void XClick(QPoint at) {
+    QProcess xdotool;
+    xdotool.start("xdotool",
+                  {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+    ASSERT_TRUE(xdotool.waitForFinished(kClickMs)) << "xdotool did not finish";
+    ASSERT_EQ(xdotool.exitCode(), 0) << xdotool.readAllStandardError().toStdString();
+  }
+
+  // Lets events in until done() holds or the time is up.
+  static bool WaitUntil(const std::function<bool()>& done, int ms) {
+    QDeadlineTimer deadline(ms);
+    while (!done()) {
+      if (deadline.hasExpired()) return false;
+      QTest::qWait(10);
+    }
+    return true;
+  }
+
+  static void Screenshot(const std::string& name) {
+    const QByteArray dir = qgetenv("TALLWICK_SCREENSHOT_DIR");
+    if (dir.isEmpty()) return;
+    const QString scale = qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR")
+                              ? QStringLiteral("1")
+                              : qEnvironmentVariable("QT_SCALE_FACTOR");
+    const QString file = QString::fromLocal8Bit(dir) + "/scale-" + scale + "-" +
+                         QString::fromStdString(name) + ".png";
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0).save(file)) << file.toStdString();
+  }
+};
+
+TEST_F(QtRealXClicks, RecordBrowseAndAutorecordAnswerClicksAtTheirPlaces) {
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(MainView(), kMapMs)) << "the window was not mapped";
+  Screenshot("window");
+  CommandSpy spy(main_);
+  for (const int id : {305, 306, 500}) {
+    SCOPED_TRACE("control " + std::to_string(id));
+    spy.Take();
+    XClick(ScreenPoint(id));
+    std::vector<std::pair<int, int>> seen;
+    const bool came = WaitUntil(
+        [&] {
+          for (const auto& command : spy.Take()) seen.push_back(command);
+          return std::find(seen.begin(), seen.end(), std::pair<int, int>{id, win::BN_CLICKED}) !=
+                 seen.end();
+        },
+        kClickMs);
+    EXPECT_TRUE(came) << "no BN_CLICKED from the control";
+    for (const auto& [from, code] : seen) {
+      if (from == id) continue;
+      EXPECT_EQ(code, win::CBN_KILLFOCUS) << "a command of control " << from;  // a box left
+    }
+    Screenshot("after-" + std::to_string(id));
+  }
+}
+
+// The program itself answers the real click: Record with no student disk explains.
+TEST_F(QtRealXClicks, ARealClickOnRecordReachesTheProgram) {
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(MainView(), kMapMs)) << "the window was not mapped";
+  Model(202).SetText("");
+  std::string text;
+  bool answered = false;
+  WhenModalOpens(
+      [&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(box, kMapMs));
+        Screenshot("record-box");
+        text = box->text().toStdString();
+        box->button(QMessageBox::Ok)->click();
+        answered = true;
+      },
+      kClickMs / 10);
+  XClick(ScreenPoint(305));
+  EXPECT_TRUE(WaitUntil([&] { return answered; }, kClickMs));
+  EXPECT_EQ(text, "Type a path in the student disk box, like \"A:\\\"!");
+}
+
+}  // namespace
+}  // namespace tw::testing
