@@ -11,6 +11,7 @@
 #include "platform/qt/template_page.h"
 #include "qt/position_clicks.h"
 #include "qt/qt_window_fixture.h"
+#include "resources/ids.h"
 #include "resources/templates.h"
 
 namespace tw::testing {
@@ -39,12 +40,24 @@ struct Case {
 // model follows (and which the box it leaves tells as CBN_KILLFOCUS). Labels let the click through
 // to the window, which nothing there answers.
 constexpr Case kCases[] = {
-    {305, Answer::kClicked}, {306, Answer::kClicked},   {500, Answer::kClicked},
-    {303, Answer::kClicked}, {401, Answer::kClicked},   {402, Answer::kClicked},
-    {403, Answer::kClicked}, {404, Answer::kClicked},   {405, Answer::kClicked},
-    {406, Answer::kClicked}, {171, Answer::kSelChange}, {172, Answer::kSelChange},
-    {203, Answer::kFocus},   {202, Answer::kFocus},     {191, Answer::kNothing},
-    {190, Answer::kNothing}, {411, Answer::kNothing},   {412, Answer::kNothing},
+    {kRecordCommand, Answer::kClicked},
+    {kBrowseCommand, Answer::kClicked},
+    {kAutorecordCheck, Answer::kClicked},
+    {kPrintCommand, Answer::kClicked},
+    {kStudentDiskRadio, Answer::kClicked},
+    {kDataFileRadio, Answer::kClicked},
+    {kAllExercisesRadio, Answer::kClicked},
+    {kSelectedExercisesRadio, Answer::kClicked},
+    {kEveryStudentRadio, Answer::kClicked},
+    {kOneStudentRadio, Answer::kClicked},
+    {kStudentsList, Answer::kSelChange},
+    {kExercisesList, Answer::kSelChange},
+    {kDataFileBox, Answer::kFocus},
+    {kStudentDiskBox, Answer::kFocus},
+    {kStudentsCaption, Answer::kNothing},
+    {kExercisesCaption, Answer::kNothing},
+    {kStudentDiskViewingLabel, Answer::kNothing},
+    {kDataFileViewingLabel, Answer::kNothing},
 };
 
 class QtPositionClicks : public QtWindowTest {
@@ -66,8 +79,8 @@ TEST_F(QtPositionClicks, EveryControlAnswersAClickAtItsPlaceOnTheWindow) {
   ASSERT_TRUE(Start());
   auto* view = dynamic_cast<qt::MainWindowView*>(MainView());
   ASSERT_NE(view, nullptr);
-  ASSERT_GE(Widget<QListWidget>(171)->count(), 14);
-  ASSERT_GE(Widget<QListWidget>(172)->count(), 14);
+  ASSERT_GE(Widget<QListWidget>(kStudentsList)->count(), 14);
+  ASSERT_GE(Widget<QListWidget>(kExercisesList)->count(), 14);
   CommandSpy spy(main_);
   for (const res::ControlTemplate& t : res::kMainDialog.controls) {
     if (t.id < 0) continue;
@@ -84,7 +97,7 @@ TEST_F(QtPositionClicks, EveryControlAnswersAClickAtItsPlaceOnTheWindow) {
     const QPoint at = ControlCentreOnWindow(*view->page(), view->page()->units(), *t);
     EXPECT_EQ(ControlAt(at), c.answer == Answer::kNothing ? 0 : c.id);
     if (c.answer == Answer::kFocus) {  // from elsewhere, so that the click moves it
-      win::SetFocus(main_, 171);
+      win::SetFocus(main_, kStudentsList);
       Settle();
       spy.Take();
     }

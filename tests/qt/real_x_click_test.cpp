@@ -14,6 +14,7 @@
 #include "platform/qt/template_page.h"
 #include "qt/position_clicks.h"
 #include "qt/qt_window_fixture.h"
+#include "resources/ids.h"
 #include "resources/templates.h"
 
 namespace tw::testing {
@@ -78,7 +79,7 @@ TEST_F(QtRealXClicks, RecordBrowseAndAutorecordAnswerClicksAtTheirPlaces) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(MainView(), kMapMs)) << "the window was not mapped";
   Screenshot("window");
   CommandSpy spy(main_);
-  for (const int id : {305, 306, 500}) {
+  for (const int id : {kRecordCommand, kBrowseCommand, kAutorecordCheck}) {
     SCOPED_TRACE("control " + std::to_string(id));
     spy.Take();
     XClick(ScreenPoint(id));
@@ -103,7 +104,7 @@ TEST_F(QtRealXClicks, RecordBrowseAndAutorecordAnswerClicksAtTheirPlaces) {
 TEST_F(QtRealXClicks, ARealClickOnRecordReachesTheProgram) {
   ASSERT_TRUE(Start());
   ASSERT_TRUE(QTest::qWaitForWindowExposed(MainView(), kMapMs)) << "the window was not mapped";
-  Model(202).SetText("");
+  Model(kStudentDiskBox).SetText("");
   std::string text;
   bool answered = false;
   WhenModalOpens(
@@ -117,7 +118,7 @@ TEST_F(QtRealXClicks, ARealClickOnRecordReachesTheProgram) {
         answered = true;
       },
       kClickMs / 10);
-  XClick(ScreenPoint(305));
+  XClick(ScreenPoint(kRecordCommand));
   EXPECT_TRUE(WaitUntil([&] { return answered; }, kClickMs));
   EXPECT_EQ(text, "Type a path in the student disk box, like \"A:\\\"!");
 }
