@@ -68,7 +68,10 @@ void Run(std::string_view script) {
 bool WordStaysInSandbox(std::string_view word) {
   for (std::size_t i = 0; i + 1 < word.size(); ++i)
     if ((word[i] == 'Z' || word[i] == 'z') && word[i + 1] == ':') return false;
-  return word.find('/') == std::string_view::npos && word.find('~') == std::string_view::npos;
+  // A path of the computer: absolute, from a home, or climbing out of the working directory.
+  const std::size_t start = word.find_first_not_of(' ');
+  if (start != std::string_view::npos && (word[start] == '/' || word[start] == '~')) return false;
+  return word.find("..") == std::string_view::npos || word.find('/') == std::string_view::npos;
 }
 
 }  // namespace
