@@ -8,11 +8,13 @@ namespace tw {
 
 void SwitchMode(Mode new_mode) {
   ProgramState& s = State();
-  WriteSetting(DataFileKey(s.mode), s.data_file_name);
+  WriteStateSetting(DataFileSetting(s.mode));
   s.mode = new_mode;
   // The defaults differ from those of start-up: a mode never used before gets the other mode's
   // first-run name.
-  s.data_file_name = ReadSetting(DataFileKey(new_mode), new_mode == Mode::kQuillfen ? "Scores" : "Data");
+  const Mode other = new_mode == Mode::kQuillfen ? Mode::kVorendale : Mode::kQuillfen;
+  s.data_file_name = ReadSetting(SettingKey(DataFileSetting(new_mode)),
+                                 RuleOf(DataFileSetting(other)).default_text);
   SetItemText(kDataFileBox, s.data_file_name);
   SetStatus(Status::kNormal);
   win::PostCommand(win::MainWindow(), kDataFileRadio);

@@ -4,7 +4,6 @@
 #include "shell/mode_switch.h"
 #include "shell/program_state.h"
 #include "shell/settings.h"
-#include "shell/text_ops.h"
 #include "shell/update_dirs_dialog.h"
 #include "shell/window_services.h"
 
@@ -15,15 +14,15 @@ namespace {
 struct OptionItem {
   int command;
   bool ProgramState::*flag;
-  const char* key;
+  Setting setting;
 };
 
 const OptionItem kOptionItems[] = {
-    {kUpdateOnCommand, &ProgramState::update_on, "Update ON"},
-    {kNoisyCommand, &ProgramState::noisy, "Noisy"},
-    {kComcomCommand, &ProgramState::comcom, "Comcom"},
-    {kErazeCommand, &ProgramState::eraze, "Eraze"},
-    {kMtCommand, &ProgramState::mt, "Mt"},
+    {kUpdateOnCommand, &ProgramState::update_on, Setting::kUpdateOn},
+    {kNoisyCommand, &ProgramState::noisy, Setting::kNoisy},
+    {kComcomCommand, &ProgramState::comcom, Setting::kComcom},
+    {kErazeCommand, &ProgramState::eraze, Setting::kEraze},
+    {kMtCommand, &ProgramState::mt, Setting::kMt},
 };
 
 }  // namespace
@@ -45,21 +44,21 @@ CommandOutcome OptionToggleCommand(int command, int) {
     if (item.command != command) continue;
     bool& flag = State().*item.flag;
     flag = flag ? false : EnsureUpdateDirectory();
-    WriteSetting(item.key, flag ? "1" : "0");
+    WriteStateSetting(item.setting);
   }
   return CommandOutcome::kDefault;
 }
 
 CommandOutcome ExpectedLevelCommand(int command, int) {
   State().expected_level = static_cast<std::int16_t>(command - kExpectedLevelFirstCommand);
-  WriteSetting("Expected", IntToText(State().expected_level));
+  WriteStateSetting(Setting::kExpected);
   return CommandOutcome::kDefault;
 }
 
 CommandOutcome ExpectedPercentCommand(int command, int) {
   State().expected_percent = static_cast<std::int16_t>(
       command == kExpectedPercent100Command ? 100 : command - ExpectedPercentItem(0));
-  WriteSetting("VExpected", IntToText(State().expected_percent));
+  WriteStateSetting(Setting::kVExpected);
   return CommandOutcome::kDefault;
 }
 

@@ -4,8 +4,9 @@
 
 #include <string_view>
 
-#include "shell/program_state.h"
 #include "platform/short_text.h"
+#include "shell/program_state.h"
+#include "shell/setting_rules.h"
 
 namespace tw {
 
@@ -19,8 +20,11 @@ void DeriveSettingsPaths(std::string_view program_file);
 Text ReadSetting(std::string_view key, std::string_view default_value);
 void WriteSetting(std::string_view key, std::string_view value);
 
-// The key under which a mode keeps its data-file name.
-const char* DataFileKey(Mode mode);
+// The same by the rule table (shell/setting_rules.h): a setting read with its default text, a
+// text written under its key, and a field of the state written as its row says.
+Text ReadSetting(Setting setting);
+void WriteSetting(Setting setting, std::string_view value);
+void WriteStateSetting(Setting setting);
 
 // Reads every key but "All", in table order, with the acceptance rules.
 void LoadSettings();

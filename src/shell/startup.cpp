@@ -56,7 +56,7 @@ bool StartProgram(const std::vector<std::string>& program_args) {
     // The template's caption names Vorendale: a window whose boxes failed still shows its mode.
     SetStatus(Status::kNormal);
   }
-  if (ReadSetting("All", "") == "0") win::PostCommand(main, kSelectedExercisesRadio);
+  if (ReadSetting(Setting::kAll) == "0") win::PostCommand(main, kSelectedExercisesRadio);
   State().autoplay_message = win::RegisterWindowMessage("QueryCancelAutoPlay");
   win::ShowWindow(main, true);
   return true;

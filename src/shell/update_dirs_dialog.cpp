@@ -60,9 +60,8 @@ bool UpdateDirectoriesDialogProc(win::Hwnd dialog, unsigned msg, win::WParam w, 
 void EditUpdateDirectories() {
   win::Services().DialogBox(win::MainWindow(), res::kUpdateDirectoriesDialog,
                             &UpdateDirectoriesDialogProc);
-  const ProgramState& s = State();
-  WriteSetting("Update directory", s.vorendale_update_dir);
-  WriteSetting("QF Update directory", s.quillfen_update_dir);
+  WriteStateSetting(Setting::kUpdateDirectory);
+  WriteStateSetting(Setting::kQfUpdateDirectory);
 }
 
 }  // namespace tw

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "shell/program_state.h"
+#include "shell/setting_rules.h"
 #include "shell/shell_test_home.h"
 
 namespace tw {
@@ -174,6 +175,62 @@ TEST_F(SettingsTest, SaveAtExitWritesTheFieldsTheBoxesDoNotKeep) {
   EXPECT_EQ(ReadSetting("QF Data file", "?"), "class1");
   EXPECT_EQ(ReadSetting("Quillfen", "?"), "1");
   EXPECT_EQ(ReadSetting("All", "?"), "1");
+}
+
+TEST_F(SettingsTest, TheExitWritesExactlyTheRowsMarkedWrittenAtExit) {
+  for (Mode mode : {Mode::kVorendale, Mode::kQuillfen}) {
+    ResetState();
+    DeriveSettingsPaths(kProgramFile);
+    WriteSettings("");
+    State().mode = mode;
+    SaveSettingsAtExit(0);
+    for (const SettingRule* rule = RulesBegin(); rule != RulesEnd(); ++rule) {
+      const bool data_file =
+          rule->setting == Setting::kDataFile || rule->setting == Setting::kQfDataFile;
+      const bool at_exit = rule->written != Written::kWhenSet &&
+                           (!data_file || rule->setting == DataFileSetting(mode));
+      EXPECT_EQ(ReadSetting(rule->key, "?") != "?", at_exit) << rule->key;
+    }
+  }
+}
+
+TEST_F(SettingsTest, EveryFieldReadsBackWhatItsRowWrites) {
+  ProgramState& s = State();
+  s.mode = Mode::kVorendale;
+  s.student_disk = "B:\\PUPILS";
+  s.vorendale_update_dir = "C:\\VD";
+  s.quillfen_update_dir = "C:\\QF";
+  s.oral_sound_file = "C:\\BELL.WAV";
+  s.update_on = s.noisy = s.comcom = s.mt = s.eraze = s.orals = true;
+  s.data_file_name = "class1";
+  s.expected_level = 9;
+  s.expected_percent = 100;
+  s.oral_minutes = 99;
+  s.win_vd = 29999;
+  s.dos_vd = 1;
+  s.win_qf = 2;
+  s.dos_qf = 3;
+  const ProgramState written = s;
+  for (const SettingRule* rule = RulesBegin(); rule != RulesEnd(); ++rule)
+    WriteStateSetting(rule->setting);
+  ResetState();
+  DeriveSettingsPaths(kProgramFile);
+  LoadSettings();
+  const ProgramState& r = State();
+  EXPECT_EQ(r.mode, written.mode);
+  EXPECT_EQ(r.student_disk, written.student_disk);
+  EXPECT_EQ(r.vorendale_update_dir, written.vorendale_update_dir);
+  EXPECT_EQ(r.quillfen_update_dir, written.quillfen_update_dir);
+  EXPECT_EQ(r.oral_sound_file, written.oral_sound_file);
+  EXPECT_TRUE(r.update_on && r.noisy && r.comcom && r.mt && r.eraze && r.orals);
+  EXPECT_EQ(r.data_file_name, written.data_file_name);
+  EXPECT_EQ(r.expected_level, written.expected_level);
+  EXPECT_EQ(r.expected_percent, written.expected_percent);
+  EXPECT_EQ(r.oral_minutes, written.oral_minutes);
+  EXPECT_EQ(r.win_vd, written.win_vd);
+  EXPECT_EQ(r.dos_vd, written.dos_vd);
+  EXPECT_EQ(r.win_qf, written.win_qf);
+  EXPECT_EQ(r.dos_qf, written.dos_qf);
 }
 
 }  // namespace
