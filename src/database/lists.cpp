@@ -177,4 +177,9 @@ void AddMissingSelectedExercises(bool with_score) {
   }
 }
 
+void ViewAllExercises() {
+  Views().selected_count = 0;
+  CheckRadio(kAllExercisesRadio, kSelectedExercisesRadio, kAllExercisesRadio);
+}
+
 }  // namespace tw

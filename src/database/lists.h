@@ -9,10 +9,12 @@ namespace tw {
 
 // Rebuilds both lists for the every-student view from the viewed file.
 void RebuildLists();
-// Command 404: the highlighted exercises become the selection, stored in the data file.
+// kSelectedExercisesRadio: the highlighted exercises become the selection, stored in the data file.
 void SelectHighlightedExercises();
 // Adds the selected exercises of the data file that the exercises list lacks: as bare names, or
 // (with_score) as name + " = " + "0%".
 void AddMissingSelectedExercises(bool with_score);
+// No selection: the lists show all exercises, and "all exercises" is checked.
+void ViewAllExercises();
 
 }  // namespace tw

@@ -6,7 +6,6 @@
 #include "shell/program_state.h"
 #include "shell/text_ops.h"
 #include "shell/update_dirs_dialog.h"
-#include "database/view_state.h"
 
 namespace tw {
 
@@ -66,11 +65,6 @@ void ShowViewSource() {
   CheckRadio(kStudentDiskRadio, kDataFileRadio, disk ? kStudentDiskRadio : kDataFileRadio);
   SetItemText(kStudentDiskViewingLabel, disk ? "<- viewing" : "");
   SetItemText(kDataFileViewingLabel, disk ? "" : "<- viewing");
-}
-
-void ViewAllExercises() {
-  Views().selected_count = 0;
-  CheckRadio(kAllExercisesRadio, kSelectedExercisesRadio, kAllExercisesRadio);
 }
 
 bool ShiftHeld() { return win::Services().ShiftHeld(); }

@@ -31,7 +31,6 @@ void ReadStudentDisk();
 // The trimming of ReadStudentDisk: trailing "\" and blanks, then leading blanks removed.
 Text TrimmedStudentDisk(std::string_view box_text);
 void ShowViewSource();
-void ViewAllExercises();
 bool ShiftHeld();
 bool HasUpdateDirectory();
 bool EnsureUpdateDirectory();
