@@ -4,14 +4,13 @@
 #include <unordered_map>
 #include <vector>
 
-#include "database/code_table.h"
 #include "database/data_file.h"
 #include "database/view_state.h"
 #include "platform/dos_fs.h"
 #include "recording/quillfen_levels.h"
-#include "recording/quillfen_line.h"
 #include "recording/quillfen_reading.h"
 #include "recording/quillfen_scores.h"
+#include "recording/quillfen_walk.h"
 #include "recording/warning_budget.h"
 
 namespace tw {
@@ -33,22 +32,12 @@ std::vector<Text> ReadQuillfenClassLevels(const std::vector<std::string>& studen
   if (error != dos::kOk) {
     SayNoScoreFile(error);
   } else {
-    const bool warns = FirstReadingOf(opened);
-    Text line;
-    while (reader.ReadLine(line)) {
-      if (!IsQuillfenScoreLine(line)) continue;
-      const QuillfenScore score = ParseQuillfenLine(line);
-      if (!StorableName(score.student)) continue;
-      if (!QuillfenLineCheck(line)) {
-        if (warns) WarnOfFakedLine(line);
-        continue;
-      }
-      const auto student = levels.find(score.student.str());
-      if (student == levels.end()) continue;
-      // The tutor writes digits only; any other level character is no level.
-      if (score.level < '0' || score.level > '9') continue;
-      RaiseLevel(student->second, CodeIndex(score.code), score.level);
-    }
+    const auto any = [](const QuillfenScore&) { return true; };
+    WalkCheckedLines(reader, FirstReadingOf(opened), any, any,
+                     [&levels](const QuillfenScore& score, int k) {
+                       const auto student = levels.find(score.student.str());
+                       if (student != levels.end()) RaiseLevel(student->second, k, score.level);
+                     });
     reader.Close();
   }
   budget.Close();
