@@ -10,6 +10,7 @@
 #include "shell/mode_switch.h"
 #include "shell/program_state.h"
 #include "shell/window_services.h"
+#include "timer/countdown.h"
 
 namespace tw {
 
@@ -34,15 +35,15 @@ void SwitchWhenAsked(Text& message) {
 
 void RecordCommand() {
   if (ShiftHeld()) {
-    // Oral timer: StartOralTimer() restarts a running countdown here; nothing is recorded.
+    StartOralTimer();  // restarts a wanted countdown; nothing is recorded
     return;
   }
   if (!CheckBoxes()) return;
   RecordState& record = Recording();
   for (;;) {
-    // Oral timer: OralTimerRunning is set here when "Orals" is on, then StartOralTimer() runs.
     record.recorded_student.Clear();
     record.result_message.Clear();
+    StartOralTimerForRecording();
     // One disk, one budget: the view of the recorded student reads the file just recorded.
     WarningBudget budget;
     RecordScores();
@@ -55,14 +56,14 @@ void RecordCommand() {
       students.SelectString(-1, record.recorded_student);
       if (students.GetCurSel() >= 0) ShowOneStudent();
       message += "Do you want to insert another disk and record more scores?";
-      // Oral timer: "\n\r\n\r" is appended here while a Vorendale countdown runs.
+      if (OralCountdownWanted()) message += "\n\r\n\r";  // room for the large type
     }
     budget.Close();
     // Autorecord: while AutorecordOn, the loop ends here without a message box.
     const int answer = AskUser(message, record.removable_disk ? win::MB_OKCANCEL : win::MB_OK);
     if (!record.removable_disk || answer == win::IDCANCEL) break;
   }
-  // Oral timer: StopOralTimer() runs here while a Vorendale countdown runs.
+  if (OralCountdownWanted()) StopOralTimer();
 }
 
 }  // namespace tw

@@ -51,6 +51,8 @@ std::string UsageText() {
          "                         window and print a transcript\n"
          "  --now \"YYYY-MM-DD HH:MM:SS\"\n"
          "                         start the clock of a script at this local time\n"
+         "  --refuse-shortcut      a script's desktop refuses to open web addresses, as when no\n"
+         "                         browser takes the Internet shortcut\n"
          "  --                     what follows is the program's own argument: a data file\n"
          "                         (.SCO, .QFO) or an old data file (.TH)\n";
 }
@@ -97,6 +99,8 @@ std::optional<LaunchOptions> ParseCommandLine(int argc, char** argv, std::string
       const char* v = value("--now");
       if (!v) return std::nullopt;
       options.now = v;
+    } else if (arg == "--refuse-shortcut") {
+      options.refuse_shortcut = true;
     } else if (arg.size() > 1 && arg[0] == '-' && arg != "-") {
       error = "unknown option " + std::string(arg);
       return std::nullopt;
@@ -131,6 +135,10 @@ int RunProgram(int argc, char** argv, const FrontEnds& front_ends) {
     return 0;
   }
   if (options->script) return front_ends.script(*options);
+  if (options->refuse_shortcut) {
+    std::fprintf(stderr, "tallwick: --refuse-shortcut works only with --script\n");
+    return 2;
+  }
   if (!front_ends.window) {
     std::fputs("tallwick: this build has no window; use --script (see --help)\n", stderr);
     return 2;

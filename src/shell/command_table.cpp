@@ -10,6 +10,9 @@
 #include "shell/data_file_box.h"
 #include "shell/focus_cycle.h"
 #include "shell/window_services.h"
+#include "timer/countdown.h"
+#include "timer/oral_timer_dialog.h"
+#include "webupdate/update_page.h"
 
 namespace tw {
 
@@ -57,6 +60,26 @@ CommandOutcome DeleteStudentCommand(int, int) {
   return CommandOutcome::kDefault;
 }
 
+CommandOutcome OralTimerSettingsCommand(int, int) {
+  EditOralTimer();
+  return CommandOutcome::kDefault;
+}
+
+CommandOutcome BeginOralTimerCommand(int, int) {
+  BeginOralTimer();
+  return CommandOutcome::kDefault;
+}
+
+CommandOutcome CancelOralTimerCommand(int, int) {
+  CancelOralTimer();
+  return CommandOutcome::kDefault;
+}
+
+CommandOutcome UpdatePageCommand(int, int) {
+  OpenUpdatePage();
+  return CommandOutcome::kDefault;
+}
+
 CommandOutcome ExitCommand(int, int) {
   win::DestroyWindow(win::MainWindow());
   return CommandOutcome::kDefault;
@@ -73,6 +96,9 @@ const CommandEntry kCommands[] = {
     {kVorendaleModeCommand, kQuillfenModeCommand, &ModeSwitchCommand},
     {kUpdateDirectoriesCommand, kUpdateDirectoriesCommand, &UpdateDirectoriesCommand},
     {kUpdateOnCommand, kMtCommand, &OptionToggleCommand},
+    {kSetOralTimerCommand, kSetOralTimerCommand, &OralTimerSettingsCommand},
+    {kBeginOralTimerCommand, kBeginOralTimerCommand, &BeginOralTimerCommand},
+    {kCancelOralTimerCommand, kCancelOralTimerCommand, &CancelOralTimerCommand},
     {kStudentsList, kStudentsList, &StudentsListCommand},
     {kExercisesList, kExercisesList, &ExercisesListCommand},
     {kStudentDiskBox, kStudentDiskBox, &StudentDiskBoxCommand},
@@ -92,6 +118,7 @@ const CommandEntry kCommands[] = {
     {kExpectedLevelFirstCommand, kExpectedLevelLastCommand, &ExpectedLevelCommand},
     {kExpectedPercentFirstCommand, kExpectedPercentLastCommand, &ExpectedPercentCommand},
     {kExpectedPercent100Command, kExpectedPercent100Command, &ExpectedPercentCommand},
+    {kWebUpdateCommand, kWebUpdateCommand, &UpdatePageCommand},
     {kAboutCommand, kAboutCommand, &AboutCommand},
 };
 

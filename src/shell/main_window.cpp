@@ -11,6 +11,7 @@
 #include "shell/timer_table.h"
 #include "database/view_state.h"
 #include "shell/window_services.h"
+#include "timer/countdown.h"
 
 namespace tw {
 
@@ -19,7 +20,8 @@ namespace {
 constexpr unsigned kAutorecordPeriodMs = 500;
 
 // The end of the window: the settings that are written at exit (the two boxes are read back
-// first), the key-list buffer, the help viewer and the polling timer go; the loop ends. The
+// first), the key-list buffer, the help viewer, the timers and the countdown's hold on the screen
+// saver go; the loop ends. The
 // window is being destroyed, so its controls are reached through its handle.
 void EndOfMainWindow(win::Hwnd hwnd) {
   if (const win::Control* box = win::GetControl(hwnd, kStudentDiskBox))
@@ -32,6 +34,7 @@ void EndOfMainWindow(win::Hwnd hwnd) {
   FreeKeyListBuffer();
   win::Services().CloseHelp();
   win::KillTimer(hwnd, kAutorecordTimer);
+  EndOralTimerWithWindow(hwnd);
   win::PostQuitMessage(0);
 }
 

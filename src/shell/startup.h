@@ -21,6 +21,7 @@ struct LaunchOptions {
   std::vector<DriveOption> drives;        // --drive L=DIR[,removable|fixed]
   std::optional<std::string> script;      // --script FILE, "-" for standard input
   std::optional<std::string> now;         // --now "YYYY-MM-DD HH:MM:SS": a virtual clock
+  bool refuse_shortcut = false;           // --refuse-shortcut: the script's desktop opens no web address
   std::vector<std::string> program_args;  // after "--" (or plain arguments): a data file
 };
 

@@ -1,6 +1,7 @@
 #include "shell/timer_table.h"
 
 #include "resources/ids.h"
+#include "timer/countdown.h"
 
 namespace tw {
 
@@ -19,7 +20,7 @@ void NoTimerWork() {}
 // One row per timer of resources/ids.h.
 const TimerEntry kTimers[] = {
     // The oral countdown, once a second while it runs.
-    {kOralTimer, &NoTimerWork},
+    {kOralTimer, &OralTimerTick},
 
     // Autorecord's poll of the student-disk drive, twice a second.
     {kAutorecordTimer, &NoTimerWork},

@@ -10,6 +10,7 @@
 #
 #   #! --now 2024-03-14 09:30:00      start the virtual clock there
 #   #! --drive A=disk                 a drive option; a relative folder is taken inside WORK
+#   #! --refuse-shortcut              the runner's desktop refuses to open web addresses
 #   #! args C:\CLASSES\HIST.SCO       the program's own arguments (after "--")
 #   #! setup COMMAND...               a bash command run in WORK before the program starts, with
 #                                     $TUTOR (tallwick-tutor), $HOME_DIR (the home) and $WORK
@@ -43,6 +44,9 @@ while IFS= read -r line || [ -n "$line" ]; do
       folder=${value#*=}
       case "$folder" in /*) ;; *) folder="$work/$folder" ;; esac
       options+=(--drive "$letter=$folder")
+      ;;
+    '#! --refuse-shortcut')
+      options+=(--refuse-shortcut)
       ;;
     '#! --now '*)
       options+=(--now "${line#'#! --now '}")

@@ -34,6 +34,7 @@ int RunHeadless(const LaunchOptions& options) {
   ScriptSetup setup;
   setup.start = [&options] { return StartProgram(options.program_args); };
   setup.now = now;
+  setup.refuse_shortcut = options.refuse_shortcut;
   const ScriptResult result = RunScript(script, std::cout, setup);
   std::cout.flush();
   if (result.exit_code != 0)

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "platform/dos_fs.h"
+#include "platform/file_url.h"
 
 namespace tw::headless {
 
@@ -390,6 +391,15 @@ void Runner::PlaySound(std::string_view dos_path, unsigned) {
 }
 
 bool Runner::OpenUrl(std::string_view url) {
+  // A file of this computer is named by its DOS path: its host path differs from run to run.
+  if (const std::optional<std::string> host = dos::HostPathOfFileUrl(url)) {
+    Emit("open file address " + Quote(dos::ToDos(*host)));
+    return true;
+  }
+  if (setup_.refuse_shortcut) {
+    Emit("open address " + Quote(url) + " refused");
+    return false;
+  }
   Emit("open address " + Quote(url));
   return true;
 }

@@ -17,6 +17,9 @@ struct ScriptSetup {
   // It runs with the runner's desktop in force, so a message box at start-up reads the script.
   std::function<bool()> start;
   std::optional<win::LocalTime> now;  // the clock's start; nullopt: the real local time
+  // OpenUrl fails for every address but a file address, as on a desktop where no browser takes
+  // the Internet shortcut.
+  bool refuse_shortcut = false;
 };
 
 struct ScriptResult {

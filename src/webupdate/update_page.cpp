@@ -1,0 +1,70 @@
+#include "webupdate/update_page.h"
+
+#include "platform/desktop.h"
+#include "platform/file_url.h"
+#include "platform/window_engine.h"
+#include "shell/profile.h"
+#include "shell/program_state.h"
+#include "webupdate/forwarding_page.h"
+
+namespace tw {
+
+namespace {
+
+constexpr char kAddress[] = TALLWICK_UPDATE_PAGE;
+// The address is the question's caption and a value of the shortcut file, both read back whole.
+static_assert(sizeof(kAddress) - 1 <= 200, "the update page address must stay short");
+
+constexpr char kQuestion[] =
+    "If you're now connected to the Internet, you'll go to a Web site where you can get the "
+    "current version of Tallwick in compressed format. Save the zip-file to your disk and "
+    "uncompress it. Ask someone for help if you don't know how to do this.";
+
+// UseShortcut: cleared for the rest of the run once the desktop could not open the shortcut.
+bool g_use_shortcut = true;
+
+// Browsers that are running are left as they are: a Linux desktop gives a program no way to ask
+// another program's windows to close, so the program never waits for any to go.
+void WaitForBrowsersToClose() {}
+
+Text InProgramFolder(std::string_view name) {
+  Text path = State().program_folder;
+  if (!path.empty() && path.At(path.size()) != '\\') path += "\\";
+  path += name;
+  return path;
+}
+
+// The shortcut file with the address, opened as the desktop opens a shortcut: by the address it
+// holds.
+bool OpenThroughShortcut() {
+  const Text shortcut = InProgramFolder("temp.url");
+  ProfileWrite(shortcut, "InternetShortcut", "URL", kAddress);
+  const Text address = ProfileRead(shortcut, "InternetShortcut", "URL", "", 256);
+  return !address.empty() && win::Services().OpenUrl(address);
+}
+
+void OpenThroughForwardingPage() {
+  WaitForBrowsersToClose();
+  const Text page = InProgramFolder("temp.htm");
+  if (!WriteForwardingPage(page, kAddress)) return;
+  WaitForBrowsersToClose();
+  win::Services().OpenUrl(dos::FileUrl(page));
+}
+
+}  // namespace
+
+const char* UpdatePageAddress() { return kAddress; }
+
+void OpenUpdatePage() {
+  if (win::Services().MessageBox(win::MainWindow(), kQuestion, kAddress, win::MB_OKCANCEL) !=
+      win::IDOK)
+    return;
+  WaitForBrowsersToClose();
+  if (g_use_shortcut && OpenThroughShortcut()) return;
+  g_use_shortcut = false;
+  OpenThroughForwardingPage();
+}
+
+void ResetUpdatePageState() { g_use_shortcut = true; }
+
+}  // namespace tw
