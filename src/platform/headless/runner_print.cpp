@@ -97,8 +97,13 @@ void Runner::PrintControl(const win::Control& c, std::string_view indent) {
       return Emit(in + "radio " + id + (c.checked() ? " (*) " : " ( ) ") + Quote(c.text()));
     case ControlKind::kCheckBox:
       return Emit(in + "check " + id + (c.checked() ? " [x] " : " [ ] ") + Quote(c.text()));
-    case ControlKind::kEdit:
-      return Emit(in + "edit " + id + " " + Quote(c.text()));
+    case ControlKind::kEdit: {
+      std::string line = in + "edit " + id + " " + Quote(c.text());
+      if (c.edit_sel_end() > c.edit_sel_start())
+        line += " (selected " + std::to_string(c.edit_sel_start()) + " to " +
+                std::to_string(c.edit_sel_end()) + ")";
+      return Emit(line);
+    }
     case ControlKind::kListBox: {
       std::string head = in + "list " + id + ": " + Count(c.Count(), "entry", "entries");
       if (c.style() & res::kExtendedSel) head += ", " + std::to_string(c.GetSelCount()) + " highlighted";
