@@ -96,10 +96,9 @@ bool OralTimerDialogProc(win::Hwnd dialog, unsigned msg, win::WParam w, win::LPa
 
 void EditOralTimer() {
   win::Services().DialogBox(win::MainWindow(), res::kOralTimerDialog, &OralTimerDialogProc);
-  const ProgramState& s = State();
-  WriteSetting("Oral sound file", s.oral_sound_file);
-  WriteSetting("Oral time", IntToText(s.oral_minutes));
-  WriteSetting("Orals", s.orals ? "1" : "0");
+  WriteStateSetting(Setting::kOralSoundFile);
+  WriteStateSetting(Setting::kOralTime);
+  WriteStateSetting(Setting::kOrals);
 }
 
 }  // namespace tw
