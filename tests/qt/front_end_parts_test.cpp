@@ -1,13 +1,14 @@
 // The small parts of the front end: texts between the program and Qt, dialog-unit rounding, the
 // accelerator table's keys, the hourglass and the screen-saver hold.
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QWidget>
 
 #include "platform/qt/accelerators.h"
 #include "platform/qt/dialog_units.h"
-#include "platform/qt/manual.h"
+#include "platform/installed_docs.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/screen_saver.h"
 #include "qt/qt_window_fixture.h"
@@ -148,11 +149,14 @@ TEST_F(QtWindowState, SoundsNeverWaitAndAMissingFileIsSilent) {
   EXPECT_LT(clock.elapsed(), 900);  // the second of sound was not waited for
 }
 
-TEST(QtManual, TheHtmlManualIsFound) {
-  const QString manual = qt::ManualPath();
-  ASSERT_FALSE(manual.isEmpty());
-  EXPECT_TRUE(manual.endsWith("/manual.html"));
-  EXPECT_EQ(QFileInfo(manual).canonicalFilePath(), QFileInfo(TALLWICK_DOCS_DIR "/manual.html").canonicalFilePath());
+TEST(QtManual, TheBuildFolderHoldsTheManualWhereTheProgramLooks) {
+  // The tests' own program folder is not the program's: the manual is that of the build's layout.
+  const QString built = QString::fromStdString(
+      InstalledDocPath(TALLWICK_PROGRAM_DIR, "manual.html"));
+  ASSERT_FALSE(built.isEmpty());
+  QFile source(TALLWICK_DOCS_DIR "/manual.html"), copy(built);
+  ASSERT_TRUE(source.open(QIODevice::ReadOnly) && copy.open(QIODevice::ReadOnly));
+  EXPECT_EQ(copy.readAll(), source.readAll());
 }
 
 TEST(QtScreenSaver, WithoutASessionBusTheRequestIsRemembered) {

@@ -6,6 +6,7 @@
 
 #include "platform/dos_fs.h"
 #include "platform/file_url.h"
+#include "platform/installed_docs.h"
 
 namespace tw::headless {
 
@@ -411,7 +412,7 @@ bool Runner::OpenTextFile(std::string_view dos_path) {
 
 void Runner::OpenHelp() {
   help_open_ = true;
-  Emit("help opened");
+  Emit(ManualHostPath().empty() ? "help opened (no manual found: nothing shows)" : "help opened");
 }
 
 void Runner::CloseHelp() {

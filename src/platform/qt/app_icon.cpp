@@ -7,12 +7,10 @@
 
 namespace tw::qt {
 
-namespace {
-
-QPixmap DrawIcon(int size) {
-  QPixmap pixmap(size, size);
-  pixmap.fill(Qt::transparent);
-  QPainter p(&pixmap);
+QImage TallwickIconImage(int size) {
+  QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   p.scale(size / 64.0, size / 64.0);  // drawn on a 64 by 64 grid
 
@@ -37,14 +35,13 @@ QPixmap DrawIcon(int size) {
   p.drawPath(flame);
   p.setBrush(QColor(0xfd, 0xe6, 0x8a));
   p.drawEllipse(QPointF(32, 11.5), 2.6, 3.4);
-  return pixmap;
+  p.end();
+  return image;
 }
-
-}  // namespace
 
 QIcon TallwickIcon() {
   QIcon icon;
-  for (const int size : {16, 24, 32, 48, 64, 128}) icon.addPixmap(DrawIcon(size));
+  for (const int size : {16, 24, 32, 48, 64, 128}) icon.addPixmap(QPixmap::fromImage(TallwickIconImage(size)));
   return icon;
 }
 

@@ -1,21 +1,13 @@
 #include "platform/qt/manual.h"
 
-#include <QCoreApplication>
-#include <QFileInfo>
-#include <QStringList>
+#include "platform/installed_docs.h"
+#include "platform/qt/qt_text.h"
 
 namespace tw::qt {
 
 QString ManualPath() {
-  const QString dir = QCoreApplication::applicationDirPath();
-  const QStringList candidates = {
-      dir + QStringLiteral("/manual.html"),
-      dir + QStringLiteral("/../share/doc/tallwick/manual.html"),
-      QStringLiteral(TALLWICK_MANUAL_PATH),
-  };
-  for (const QString& path : candidates)
-    if (QFileInfo(path).isFile()) return QFileInfo(path).canonicalFilePath();
-  return QString();
+  const std::string manual = ManualHostPath();
+  return manual.empty() ? QString() : FromHostPath(manual);
 }
 
 }  // namespace tw::qt

@@ -1,4 +1,4 @@
-// Where the HTML manual is: installed beside the program, or in the source tree it was built from.
+// Where the HTML manual is: in share/doc/tallwick of the installed program or of its build folder.
 #pragma once
 
 #include <QString>
