@@ -30,6 +30,7 @@ constexpr res::ControlTemplate kControls[] = {
     {40, res::ControlKind::kPushButton, "Long", 20, 10, 10, 10, 0},
     {50, res::ControlKind::kPushButton, "Browse", 20, 20, 10, 10, 0},
     {60, res::ControlKind::kPushButton, "Busy", 20, 30, 10, 10, 0},
+    {70, res::ControlKind::kPushButton, "Ask", 20, 40, 10, 10, 0},
     {-1, res::ControlKind::kStatic, "View", 0, 90, 10, 10, 0},
 };
 constexpr res::DialogTemplate kWindow{"T", "Test", "Test", "Arial", 10, 100, 100, true, kControls};
@@ -44,6 +45,7 @@ constexpr res::DialogTemplate kDialog{"D", "A dialog", "", "System", 10, 100, 50
 
 std::vector<std::string> g_log;  // what the test window saw
 std::string g_dialog_text;       // field 100 when the dialog was accepted
+unsigned g_ask_flags = MB_OK;     // the buttons of the box that "Ask" shows
 bool g_dialog_check = false;
 
 bool TestDialogProc(Hwnd hwnd, unsigned msg, WParam w, LParam) {
@@ -120,6 +122,8 @@ LResult TestProc(Hwnd hwnd, unsigned msg, WParam w, LParam l) {
         g_log.push_back(Services().GetOpenFileName(request, path) ? "chose " + path : "cancelled");
       }
       if (id == 60) SetCaption(hwnd, "Busy ...");
+      if (id == 70)
+        g_log.push_back("answer " + std::to_string(Services().MessageBox(hwnd, "Sure?", "Ask", g_ask_flags)));
       return 0;
     }
     default:
@@ -174,6 +178,37 @@ TEST_F(HeadlessRunnerTest, BoxIsShownPostedCommandsRunBeforeTheAnswerAndTheEndCl
             "end of script: Close\n"
             "program ended (exit code 0)\n");
   EXPECT_EQ(g_log, (std::vector<std::string>{"command 305/0", "command 7/0", "answer 2", "destroy"}));
+}
+
+// Esc answers Cancel where the box has it and OK on a box with OK alone; a box with Yes and No
+// but no Cancel ignores it, as the window's boxes do, and waits for its answer.
+TEST_F(HeadlessRunnerTest, EscAnswersCancelOrALoneOkAndAYesNoBoxIgnoresIt) {
+  const struct {
+    unsigned flags;
+    const char* answers;
+    const char* logged;
+  } cases[] = {
+      {MB_OK, "press Esc\n", "answer 1"},
+      {MB_OKCANCEL, "press Esc\n", "answer 2"},
+      {MB_YESNOCANCEL, "press Escape\n", "answer 2"},
+      {MB_YESNO, "press Esc\nanswer Yes\n", "answer 6"},
+      {MB_YESNO, "press Esc\npress Esc\nanswer No\n", "answer 7"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("flags ") + std::to_string(c.flags) + ": " + c.answers);
+    ResetEngine();
+    g_log.clear();
+    g_ask_flags = c.flags;
+    const ScriptResult r = Run(std::string("click Ask\n") + c.answers);
+    ASSERT_EQ(r.exit_code, 0) << r.error;
+    EXPECT_EQ(g_log, (std::vector<std::string>{"command 70/0", c.logged, "destroy"}));
+  }
+  // Left unanswered after Esc, the Yes/No box is still open when the script ends.
+  ResetEngine();
+  g_ask_flags = MB_YESNO;
+  const ScriptResult r = Run("click Ask\npress Esc\n");
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_NE(r.error.find("while the message box \"Ask\" [Yes No]"), std::string::npos) << r.error;
 }
 
 TEST_F(HeadlessRunnerTest, UnansweredBoxesAndMissingThingsEndTheRunNamingTheLine) {

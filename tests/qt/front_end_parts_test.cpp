@@ -129,16 +129,18 @@ TEST_F(QtWindowState, PumpingDuringALongOperationTurnsWaitingKeysIntoCommands) {
 
 TEST_F(QtWindowState, SoundsNeverWaitAndAMissingFileIsSilent) {
   ASSERT_TRUE(Start());
-  // A second of silence as a WAV file: 8 kHz, 8 bits, mono.
+  // A minute of silence as a WAV file: 8 kHz, 8 bits, mono. Played, it is not waited for: the
+  // calls come back long before its end, however busy the machine.
   std::string wav = "RIFF";
   auto u32 = [&wav](std::uint32_t v) { for (int i = 0; i < 4; ++i) wav.push_back(static_cast<char>(v >> (8 * i))); };
   auto u16 = [&wav](std::uint16_t v) { wav.push_back(static_cast<char>(v)); wav.push_back(static_cast<char>(v >> 8)); };
-  u32(36 + 8000);
+  constexpr std::uint32_t kBytes = 60 * 8000;
+  u32(36 + kBytes);
   wav += "WAVEfmt ";
   u32(16); u16(1); u16(1); u32(8000); u32(8000); u16(1); u16(8);
   wav += "data";
-  u32(8000);
-  wav += std::string(8000, '\x80');
+  u32(kBytes);
+  wav += std::string(kBytes, '\x80');
   WriteHome("ALARM.WAV", wav);
   QElapsedTimer clock;
   clock.start();
@@ -146,7 +148,7 @@ TEST_F(QtWindowState, SoundsNeverWaitAndAMissingFileIsSilent) {
   win::Services().PlaySound("C:\\MISSING.WAV", win::SND_ASYNC | win::SND_NODEFAULT);
   win::Services().PlaySound("", 0);
   Settle();
-  EXPECT_LT(clock.elapsed(), 900);  // the second of sound was not waited for
+  EXPECT_LT(clock.elapsed(), 60 * 1000);
 }
 
 TEST(QtManual, TheBuildFolderHoldsTheManualWhereTheProgramLooks) {

@@ -1,6 +1,7 @@
 // Message boxes, dialogs and the open-file dialog: what they show, how the test answers them as a
 // person would, and the program going on (posted commands, timers) while they are open.
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -48,6 +49,45 @@ TEST_F(QtModalWindows, MessageBoxesHaveTheButtonsAndIconOfTheirFlags) {
     });
     EXPECT_EQ(AskUser("First line\n\r\n\rsecond line", c.flags), c.answer) << c.flags;
     EXPECT_TRUE(seen);
+  }
+}
+
+// Esc, as a person presses it in the box, and the box's close: Cancel where the box has it, OK on
+// a box with OK alone; a box with Yes and No but no Cancel stays open and waits for its answer.
+TEST_F(QtModalWindows, EscAnswersCancelOrALoneOkAndAYesNoBoxIgnoresIt) {
+  ASSERT_TRUE(Start());
+  const struct {
+    unsigned flags;
+    int answer;  // to Esc; 0: the box stays open, and is answered Yes
+  } cases[] = {
+      {win::MB_OK, win::IDOK},
+      {win::MB_OKCANCEL, win::IDCANCEL},
+      {win::MB_YESNOCANCEL, win::IDCANCEL},
+      {win::MB_YESNO | win::MB_ICONQUESTION, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("flags " + std::to_string(c.flags));
+    for (const bool by_close : {false, true}) {
+      bool still_open = false;
+      WhenModalOpens([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        if (by_close) {
+          box->close();
+        } else {
+          WaitUntilActive(box);
+          QWidget* target = QApplication::focusWidget();
+          ASSERT_TRUE(target != nullptr && target->window() == box);
+          QTest::keyClick(target, Qt::Key_Escape);
+        }
+        QCoreApplication::processEvents();
+        still_open = box->isVisible();
+        if (still_open) box->button(QMessageBox::Yes)->click();
+      });
+      const int answer = AskUser("Esc?", c.flags);
+      EXPECT_EQ(still_open, c.answer == 0) << (by_close ? "closed" : "Esc");
+      EXPECT_EQ(answer, c.answer == 0 ? win::IDYES : c.answer) << (by_close ? "closed" : "Esc");
+    }
   }
 }
 
@@ -204,28 +244,64 @@ TEST_F(QtModalWindows, AnAutoCheckBoxFlipsItsOwnMarkAndABoxCanBeOwnedByTheDialog
   EXPECT_EQ(win::GetWindow(dialog), nullptr);  // the dialog's window is gone with it
 }
 
+// The dialog's own parts, by the object names Qt gives them.
+QLineEdit* FileNameField(QFileDialog& dialog) {
+  return dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+}
+QAbstractButton* DialogButton(QFileDialog& dialog, QDialogButtonBox::StandardButton which) {
+  auto* buttons = dialog.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+  return buttons != nullptr ? buttons->button(which) : nullptr;
+}
+
+// A person types the name in the name field and clicks Open, whichever part of the dialog has the
+// focus: the name field has it once the window system has made the dialog active, which may come
+// before or after the person acts (QFileDialog::selectFile leaves a focused name field empty).
 TEST_F(QtModalWindows, BrowseOffersTheScoreFileOfTheModeAndTakesTheChosenFolder) {
   WriteSettings("Quillfen=1\r\nStudent disk=C:\\STUDENTS\\ANN\r\n");
   WriteHome("STUDENTS/ANN/SCORE.QF", "");
   ASSERT_TRUE(Start());
-  WhenModalOpens([&](QWidget* modal) {
+  for (const char* focus : {"fileNameEdit", "file list"}) {
+    SCOPED_TRACE(std::string("the focus in ") + focus);
+    Model(kStudentDiskBox).SetText("C:\\STUDENTS\\ANN");
+    WhenModalOpens([&](QWidget* modal) {
+      auto* dialog = qobject_cast<QFileDialog*>(modal);
+      ASSERT_NE(dialog, nullptr);
+      EXPECT_EQ(dialog->windowTitle(), "Browse for Quillfen score file");
+      ASSERT_EQ(dialog->nameFilters().size(), 1);
+      EXPECT_TRUE(dialog->nameFilters()[0].startsWith("QF score files (score.qf"));
+      EXPECT_EQ(dialog->directory().absolutePath().toStdString(), temp_.File("home/STUDENTS/ANN"));
+      WaitUntilActive(dialog);
+      QWidget* part = dialog->findChild<QWidget*>(QString::fromLatin1(focus));
+      if (part == nullptr) {  // the list of files, in the list or the detail view
+        part = dialog->findChild<QWidget*>(QStringLiteral("listView"));
+        if (part == nullptr || !part->isVisible())
+          part = dialog->findChild<QWidget*>(QStringLiteral("treeView"));
+      }
+      ASSERT_TRUE(part != nullptr && part->isVisible());
+      part->setFocus();
+      EXPECT_TRUE(part->hasFocus());
+      QLineEdit* name = FileNameField(*dialog);
+      ASSERT_NE(name, nullptr);
+      QTest::keyClicks(name, "SCORE.QF");
+      QAbstractButton* open = DialogButton(*dialog, QDialogButtonBox::Open);
+      ASSERT_NE(open, nullptr);
+      QTest::mouseClick(open, Qt::LeftButton);
+    });
+    QTest::mouseClick(Widget<QWidget>(kBrowseCommand), Qt::LeftButton);
+    Settle();
+    EXPECT_EQ(Model(kStudentDiskBox).text(), "c:\\students\\ann");
+  }
+  // Cancelled, the box keeps its text.
+  Model(kStudentDiskBox).SetText("C:\\STUDENTS\\ANN");
+  WhenModalOpens([](QWidget* modal) {
     auto* dialog = qobject_cast<QFileDialog*>(modal);
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->windowTitle(), "Browse for Quillfen score file");
-    ASSERT_EQ(dialog->nameFilters().size(), 1);
-    EXPECT_TRUE(dialog->nameFilters()[0].startsWith("QF score files (score.qf"));
-    EXPECT_EQ(dialog->directory().absolutePath().toStdString(), temp_.File("home/STUDENTS/ANN"));
-    dialog->selectFile(QString::fromStdString(temp_.File("home/STUDENTS/ANN/SCORE.QF")));
-    static_cast<QDialog*>(dialog)->accept();  // as the Open button does
+    QTest::keyClicks(FileNameField(*dialog), "SCORE.QF");
+    QTest::mouseClick(DialogButton(*dialog, QDialogButtonBox::Cancel), Qt::LeftButton);
   });
   QTest::mouseClick(Widget<QWidget>(kBrowseCommand), Qt::LeftButton);
   Settle();
-  EXPECT_EQ(Model(kStudentDiskBox).text(), "c:\\students\\ann");
-  // Cancelled, the box keeps its text.
-  WhenModalOpens([](QWidget* modal) { qobject_cast<QFileDialog*>(modal)->reject(); });
-  QTest::mouseClick(Widget<QWidget>(kBrowseCommand), Qt::LeftButton);
-  Settle();
-  EXPECT_EQ(Model(kStudentDiskBox).text(), "c:\\students\\ann");
+  EXPECT_EQ(Model(kStudentDiskBox).text(), "C:\\STUDENTS\\ANN");
 }
 
 TEST_F(QtModalWindows, ExitEndsTheLoopAndTheWindow) {

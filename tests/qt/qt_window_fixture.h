@@ -13,6 +13,7 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -51,7 +52,17 @@ class QtWindowTest : public ShellTestHome {
     const bool started = StartProgram(args);
     main_ = win::MainWindow();
     Settle();
+    WaitUntilActive(MainView());
     return started;
+  }
+
+  // The focus moves only within the active window, and the window system makes a shown window
+  // active in its own time: tests that move the focus wait for it (bounded, for a busy machine).
+  static void WaitUntilActive(QWidget* window) {
+    if (window == nullptr || !window->isVisible()) return;
+    if (!window->isActiveWindow()) window->activateWindow();
+    EXPECT_TRUE(QTest::qWaitFor([window] { return window->isActiveWindow(); }, 30000))
+        << "the window system did not make \"" << window->windowTitle().toStdString() << "\" active";
   }
 
   // Lets Qt and the engine's queue run until nothing is left to do.

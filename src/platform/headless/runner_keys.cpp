@@ -207,11 +207,12 @@ void Runner::PressInBox(const std::string& key) {
   int answer = 0;
   if (key == "enter") answer = buttons.front();
   if (key == "esc") {
-    // Esc is Cancel where the box has it, and OK on a box with OK alone.
+    // Esc is Cancel where the box has it, and OK on a box with OK alone; any other box (Yes and
+    // No without Cancel) ignores it and stays open for its answer.
     for (const int b : buttons)
       if (b == win::IDCANCEL) answer = b;
     if (!answer && buttons.size() == 1 && buttons[0] == win::IDOK) answer = win::IDOK;
-    if (!answer) Fail("Esc does nothing in " + DescribeModal(box));
+    if (!answer) return;
   }
   if (!answer) Fail(Quote(key) + " does not answer " + DescribeModal(box));
   box.answered = true;

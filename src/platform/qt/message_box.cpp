@@ -1,6 +1,8 @@
 #include "platform/qt/message_box.h"
 
 #include <QAbstractButton>
+#include <QCloseEvent>
+#include <QKeyEvent>
 
 #include "platform/qt/qt_text.h"
 #include "platform/window_messages.h"
@@ -28,12 +30,43 @@ QMessageBox::Icon IconOf(unsigned flags) {
   }
 }
 
+// Esc and the close box answer Cancel where the box has it, and OK on a box with OK alone; a box
+// with Yes and No but no Cancel ignores both, as Windows boxes do (Qt would answer No).
+class Box : public QMessageBox {
+ public:
+  Box(unsigned flags, const QString& caption, const QString& text, QWidget* owner)
+      : QMessageBox(IconOf(flags), caption, text, ButtonsOf(flags), owner),
+        escapes_(!ButtonsOf(flags).testFlag(QMessageBox::No) ||
+                 ButtonsOf(flags).testFlag(QMessageBox::Cancel)) {
+    if (!escapes_) setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (!escapes_ && event->matches(QKeySequence::Cancel)) {
+      event->accept();
+      return;
+    }
+    QMessageBox::keyPressEvent(event);
+  }
+  void closeEvent(QCloseEvent* event) override {
+    if (!escapes_) {
+      event->ignore();
+      return;
+    }
+    QMessageBox::closeEvent(event);
+  }
+
+ private:
+  const bool escapes_;
+};
+
 }  // namespace
 
 std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* owner, std::string_view text,
                                             std::string_view caption, unsigned flags) {
-  auto box = std::make_unique<QMessageBox>(IconOf(flags), FromAnsi(caption), MessageText(text),
-                                           ButtonsOf(flags), owner);
+  std::unique_ptr<QMessageBox> box =
+      std::make_unique<Box>(flags, FromAnsi(caption), MessageText(text), owner);
   box->setObjectName(QStringLiteral("tallwick_message_box"));
   box->setTextFormat(Qt::PlainText);
   // The first button is the default, as on Windows.
