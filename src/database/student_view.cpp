@@ -50,7 +50,7 @@ void ShowOneStudent() {
   WarningBudget budget;
   SetStatus(Status::kBusy);
   if (mode == Mode::kVorendale) {
-    const Text warning = ConvertScoreFile();
+    const std::string warning = ConvertScoreFile();
     if (!warning.empty()) ShowMessage(warning);
   }
   win::Control& students = StudentsList();

@@ -9,7 +9,7 @@
 #include "platform/dos_fs.h"
 #include "platform/ini_names.h"
 #include "recording/integrity_key.h"
-#include "recording/left_out_students.h"
+#include "recording/left_out_scores.h"
 #include "recording/vorendale_line.h"
 #include "shell/profile.h"
 #include "shell/program_state.h"
@@ -57,7 +57,14 @@ class LineFolder {
     VorendaleScore score;
     if (!SplitScoreLine(line, score)) return;
     const Text student = NameCase(score.last + ", " + score.first);
-    if (!StorableName(student) || !StorableName(score.exercise)) return;
+    if (!StorableName(student)) {
+      unstorable_students_.Add(student);
+      return;
+    }
+    if (!StorableName(score.exercise)) {
+      unstorable_exercises_.Add(score.exercise);
+      return;
+    }
     // Past the room of the names list a student could not even be listed: the line is passed
     // over, so a hostile disk of endless names cannot grow the file without end.
     if (!names_.Fits(student)) {
@@ -80,13 +87,19 @@ class LineFolder {
     ProfileWrite(vd_, "Verify", student, verify);
   }
 
-  // The teacher's warning: the first exercise that found no set number, and the scores of
-  // students left out, in one text.
-  Text Warning() const {
-    Text text = set_warning_;
-    if (left_out_.empty()) return text;
-    if (!text.empty()) text += "\n\r\n\r";
-    return text + left_out_.Message("record", "a score file");
+  // The teacher's warning: the exercises that found no set number, and the scores left out for
+  // their names, in one text.
+  std::string Warning() const {
+    std::string text;
+    for (const Text& part :
+         {past_limit_.Message(), left_out_.NoRoomMessage("record", "a score file"),
+          unstorable_students_.UnstorableMessage("record"),
+          unstorable_exercises_.UnstorableMessage("record")}) {
+      if (part.empty()) continue;
+      if (!text.empty()) text += "\n\r\n\r";
+      text += part.str();
+    }
+    return text;
   }
 
  private:
@@ -96,7 +109,7 @@ class LineFolder {
     const int n = SetNumberOf(ProfileRead(vd_, "Sets", exercise, "", 200));
     if (n != 0) return n;
     const int added = AddSet(vd_, exercise, count_, true, 0);
-    if (added == 0 && set_warning_.empty()) set_warning_ = SetLimitMessage(exercise);
+    if (added == 0) past_limit_.Add(exercise);
     return added;
   }
 
@@ -104,8 +117,10 @@ class LineFolder {
   const Text& key_;
   int count_;
   KeyListRoom names_;
-  Text set_warning_;
-  LeftOutStudents left_out_;
+  ExercisesPastLimit past_limit_;
+  LeftOutScores left_out_;
+  LeftOutScores unstorable_students_;
+  LeftOutScores unstorable_exercises_{NamesOf::kExercises};
 };
 
 // A path with "." names a score file and a short bare name stands for the data file: neither
@@ -117,11 +132,11 @@ bool ConversionApplies(const ProgramState& state) {
 
 }  // namespace
 
-Text ConvertScoreFile() {
+std::string ConvertScoreFile() {
   const ProgramState& state = State();
-  if (!ConversionApplies(state)) return Text();
+  if (!ConversionApplies(state)) return {};
   dos::TextFileReader reader;
-  if (reader.Open(state.student_disk + "\\score.vd") != dos::kOk) return Text();
+  if (reader.Open(state.student_disk + "\\score.vd") != dos::kOk) return {};
 
   const Text vd = state.student_disk + "\\vd.vd";
   ProfileBatch batch(vd);

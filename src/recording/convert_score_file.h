@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/short_text.h"
+#include <string>
 
 namespace tw {
 
@@ -9,13 +9,14 @@ namespace tw {
 // character. Acts only in Vorendale mode, with the student disk viewed, on a disk path that names a
 // drive or folder. "score.vd" is only read, so folding it again changes nothing.
 //
-// Returns the teacher's warning, else "": when an exercise was left out because "vd.vd" holds the
-// most set numbers it can (the first such exercise is named), and when lines of new students were
-// left out because the key list of "Names" would no longer hold their names (the first such
-// student is named and the lines are counted); a hostile disk of endless names thus adds a bounded
-// amount. Lines that are empty, too short, score below 0 or above 100 percent, lack a TAB, have an
-// exercise name that is empty once its blanks are gone, or names that cannot be ini keys are
-// passed over without a word.
-Text ConvertScoreFile();
+// Returns the teacher's warning, else "": when exercises were left out because "vd.vd" holds the
+// most set numbers it can (the first is named and they are counted), when lines of new students
+// were left out because the key list of "Names" would no longer hold their names (the first such
+// student is named and the lines are counted; a hostile disk of endless names thus adds a bounded
+// amount), and when lines were left out because a student or exercise name cannot be an ini key.
+// The parts are separated by "\n\r\n\r" and never cut. Lines that are empty, too short, score
+// below 0 or above 100 percent, lack a TAB or have an exercise name that is empty once its blanks
+// are gone are passed over without a word.
+std::string ConvertScoreFile();
 
 }  // namespace tw

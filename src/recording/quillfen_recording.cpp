@@ -10,7 +10,7 @@
 #include "database/set_numbers.h"
 #include "database/student_view.h"
 #include "database/viewed_file.h"
-#include "recording/left_out_students.h"
+#include "recording/left_out_scores.h"
 #include "recording/quillfen_form.h"
 #include "recording/quillfen_levels.h"
 #include "recording/quillfen_name_file.h"
@@ -32,8 +32,8 @@ constexpr std::size_t kSummaryPositions = 220;
 struct RecordingRun {
   Text data_file;
   DoneFlags done_flags;
-  int count = 0;    // set numbers handed out so far
-  Text limit_message;  // the first exercise left out for want of a set number
+  int count = 0;                  // set numbers handed out so far
+  ExercisesPastLimit past_limit;  // exercises left out for want of a set number
 };
 
 void StartRecordingRun(RecordingRun& run) {
@@ -52,7 +52,7 @@ void RecordLevel(RecordingRun& run, const ShortText<3>& code, int k, char level)
   int n = 0;
   if (value.empty()) {
     n = AddSet(run.data_file, code, run.count, true, k);
-    if (n == 0 && run.limit_message.empty()) run.limit_message = SetLimitMessage(code);
+    if (n == 0) run.past_limit.Add(code);
   } else {
     // A damaged number must not put the level at another exercise's position.
     n = SetNumberOf(value);
@@ -99,7 +99,8 @@ void ReadQuillfenRecording() {
   // New students only while the data file's names list has room: past it a student could not be
   // listed, and a hostile disk of endless names would grow the data file without end.
   KeyListRoom room(run.data_file, "Names");
-  LeftOutStudents left_out;
+  LeftOutScores left_out;
+  LeftOutScores unstorable;  // genuine levels of names that cannot be keys of "Names"
   const auto takes = [&](const QuillfenScore& score) {
     if (!room.Fits(score.student)) {
       left_out.Add(score.student);
@@ -110,12 +111,13 @@ void ReadQuillfenRecording() {
     NoteRecordedStudent(reading);
     return true;
   };
-  WalkCheckedLines(reader, warns, takes, EveryLine, [&](const QuillfenScore& score, int k) {
+  const auto use = [&](const QuillfenScore& score, int k) {
     if (RaiseLevel(reading.levels, k, score.level)) RecordLevel(run, score.code, k, score.level);
     UpdateDoneFlags(run.data_file, run.done_flags, static_cast<std::size_t>(k));
     reading.ListCurrentStudent(&room);
     if (reading.Shown(k)) AddStringOnce(*reading.exercises, CodeAt(k));
-  });
+  };
+  WalkCheckedLines(reader, warns, takes, EveryLine, use, &unstorable);
   reader.Close();
   budget.Close();
 
@@ -126,8 +128,9 @@ void ReadQuillfenRecording() {
     record.result_message += RecordedSummary(run.data_file);
   }
   SetItemText(kExercisesCaption, summary);
-  if (!run.limit_message.empty()) ShowMessage(run.limit_message);
-  if (!left_out.empty()) ShowMessage(left_out.Message("record", "the data file"));
+  if (!run.past_limit.empty()) ShowMessage(run.past_limit.Message());
+  if (!left_out.empty()) ShowMessage(left_out.NoRoomMessage("record", "the data file"));
+  if (!unstorable.empty()) ShowMessage(unstorable.UnstorableMessage("record"));
 }
 
 }  // namespace tw

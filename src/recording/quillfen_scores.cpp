@@ -6,7 +6,7 @@
 #include "database/main_lists.h"
 #include "database/student_view.h"
 #include "database/view_state.h"
-#include "recording/left_out_students.h"
+#include "recording/left_out_scores.h"
 #include "recording/quillfen_form.h"
 #include "recording/quillfen_levels.h"
 #include "recording/quillfen_walk.h"
@@ -30,7 +30,7 @@ void ReadListing() {
   // New students only while a list of the disk's students has room: past it a student could
   // not be listed, and a hostile disk of endless names would grow the list without end.
   KeyListRoom room;
-  LeftOutStudents left_out;
+  LeftOutScores left_out;
   const auto takes = [&](const QuillfenScore& score) {
     if (!room.Fits(score.student)) {
       left_out.Add(score.student);
@@ -52,7 +52,7 @@ void ReadListing() {
   }
   SetItemText(kStudentsCaption, CountCaption(reading.students->Count(), "student"));
   SetItemText(kExercisesCaption, CountCaption(reading.exercises->Count(), "exercise"));
-  if (!left_out.empty()) ShowMessage(left_out.Message("list", "the students list"));
+  if (!left_out.empty()) ShowMessage(left_out.NoRoomMessage("list", "the students list"));
 }
 
 // The viewed student's levels in the exercises list ("AEM = 3"), the summary in its caption.

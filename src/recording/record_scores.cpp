@@ -70,7 +70,7 @@ void RecordScores() {
     state.view_source = ViewSource::kStudentDisk;
     ShowViewSource();
   }
-  if (const Text warning = ConvertScoreFile(); !warning.empty()) ShowMessage(warning);
+  if (const std::string warning = ConvertScoreFile(); !warning.empty()) ShowMessage(warning);
 
   const Text& disk = state.student_disk;
   views.viewed_file = StudentDiskFile(disk, state.mode);
@@ -93,7 +93,7 @@ void RecordScores() {
 
   // All the run's writes to the data file reach the disk at once, at the end.
   ProfileBatch batch(FixedDataFilePath());
-  Text warning;
+  std::string warning;
   if (state.mode == Mode::kQuillfen) {
     ReadQuillfenScores(QuillfenForm::kRecording);
   } else {

@@ -3,12 +3,15 @@
 #include "database/carry_selection.h"
 #include "database/data_file.h"
 #include "database/key_check.h"
+#include "database/key_list_room.h"
 #include "database/lists.h"
 #include "database/main_lists.h"
 #include "database/score_merge.h"
+#include "database/score_string.h"
 #include "database/set_numbers.h"
 #include "database/student_view.h"
 #include "database/view_state.h"
+#include "recording/left_out_scores.h"
 #include "recording/record_state.h"
 #include "shell/profile.h"
 #include "shell/program_state.h"
@@ -57,14 +60,33 @@ void NameRecordedStudent(const Text& viewed) {
   }
 }
 
+// What the run left out, for the teacher's warning.
+struct LeftOut {
+  ExercisesPastLimit past_limit;
+  LeftOutScores no_room;
+  LeftOutScores unstorable_students;
+  LeftOutScores unstorable_exercises{NamesOf::kExercises};
+
+  std::string Warning() const {
+    std::string text;
+    for (const Text& part : {past_limit.Message(), no_room.NoRoomMessage("record", "the data file"),
+                             unstorable_students.UnstorableMessage("record"),
+                             unstorable_exercises.UnstorableMessage("record")}) {
+      if (part.empty()) continue;
+      if (!text.empty()) text += "\n\r\n\r";
+      text += part.str();
+    }
+    return text;
+  }
+};
+
 // Lists the student file's exercises and maps their set numbers to the data file's, numbering the
-// new ones. Returns the warning for the first exercise that found no free set number.
-Text MapExercises(const Text& viewed, const Text& data_file, int& count) {
+// new ones. Exercises that find no free set number, or whose name cannot be a key, stay unmapped.
+void MapExercises(const Text& viewed, const Text& data_file, int& count, LeftOut& left_out) {
   ViewState& views = Views();
   const bool selection = views.selected_count > 0;
   win::Control& exercises = ExercisesList();
   exercises.ResetContent();
-  Text warning;
   const std::vector<Text> keys = ProfileListKeys(viewed, "Sets");
   for (const Text& key : keys) {
     if (!selection) exercises.AddString(key);
@@ -73,20 +95,36 @@ Text MapExercises(const Text& viewed, const Text& data_file, int& count) {
     if (s == 0) continue;
     int t = SetNumberOf(ProfileRead(data_file, "Sets", key, "", 200));
     if (t == 0) {
+      if (!StorableName(key)) {
+        left_out.unstorable_exercises.Add(key, 0);
+        continue;
+      }
       t = AddSet(data_file, key, count, false, 0);
       if (t == 0) {
-        if (warning.empty()) warning = SetLimitMessage(key);
+        left_out.past_limit.Add(key);
         continue;
       }
     }
     views.set_map[static_cast<std::size_t>(s)] = static_cast<std::int16_t>(t);
   }
   SetItemText(kExercisesCaption, RecordedCaption(static_cast<int>(keys.size()), "exercise"));
-  return warning;
+}
+
+// The current student's scores that the merge would carry into the data file.
+std::int64_t MappedScores() {
+  const ViewState& views = Views();
+  const Text& scores = views.current_scores;
+  std::int64_t count = 0;
+  for (std::size_t i = 1; i <= scores.size() && i < static_cast<std::size_t>(kSetMapSize); ++i) {
+    if (views.set_map[i] != 0 && ScoreCharValue(scores.At(i), Mode::kVorendale)) ++count;
+  }
+  return count;
 }
 
 // Merges the current student's checked scores into the data file; a failed check leaves the faked
-// mark, even over a higher earlier score.
+// mark, even over a higher earlier score. A character that is no score (one above 100 percent, as
+// a file named in the box may hold) is not carried over, as the fold of score.vd never writes one:
+// it would stand above every genuine score to come.
 void MergeCurrentStudent(const Text& data_file) {
   const ViewState& views = Views();
   // The whole string is read: a shorter read would cut the sets above it when written back.
@@ -96,7 +134,9 @@ void MergeCurrentStudent(const Text& data_file) {
     const int m = views.set_map[i];
     if (m == 0) continue;
     const auto pos = static_cast<std::size_t>(m);
-    MergeScoreChar(stored, pos, scores.At(i), '!');
+    stored.PadTo(pos, '!');
+    if (ScoreCharValue(scores.At(i), Mode::kVorendale))
+      MergeScoreChar(stored, pos, scores.At(i), '!');
     if (views.check_flags.At(i) == '0') stored.SetAt(pos, kFakedMark);
   }
   ProfileWrite(data_file, "Names", views.current_student, stored);
@@ -120,7 +160,7 @@ Text RecordedSummary(const Text& viewed) {
 
 }  // namespace
 
-Text RecordVorendaleScores() {
+std::string RecordVorendaleScores() {
   ViewState& views = Views();
   RecordState& record = Recording();
   const Text viewed = views.viewed_file;
@@ -142,13 +182,31 @@ Text RecordVorendaleScores() {
     NameRecordedStudent(viewed);
     CarrySelectionOver();
   }
-  const Text warning = MapExercises(viewed, data_file, count);
+  LeftOut left_out;
+  MapExercises(viewed, data_file, count, left_out);
   views.one_student = false;
 
+  // New students are taken only while the data file's names list has room: past it a student
+  // could not be listed there, and its entry would show cut.
+  KeyListRoom room(data_file, "Names");
+  int recorded = 0;
   for (const std::string& name : ListEntries(students)) {
     views.current_student = name;
     KeyCheck();
+    if (!StorableName(name)) {
+      left_out.unstorable_students.Add(views.current_student, MappedScores());
+      continue;
+    }
+    if (!room.Fits(name)) {
+      left_out.no_room.Add(views.current_student, MappedScores());
+      continue;
+    }
     MergeCurrentStudent(data_file);
+    room.Add(name);
+    ++recorded;
+  }
+  if (recorded != student_count) {
+    SetItemText(kStudentsCaption, RecordedCaption(recorded, "student"));
   }
   if (selection) AddMissingSelectedExercises(false);
 
@@ -157,7 +215,7 @@ Text RecordVorendaleScores() {
     record.result_message += RecordedSummary(viewed);
   }
   if (student_count == 0) record.result_message = "No SCORE file";
-  return warning;
+  return left_out.Warning();
 }
 
 }  // namespace tw

@@ -35,7 +35,7 @@ class ConvertScoreFileTest : public testing::ScoreFileTest {
     State().view_source = ViewSource::kStudentDisk;
     State().student_disk = "C:\\DISK";
   }
-  Text Convert(const std::string& score_vd) {
+  std::string Convert(const std::string& score_vd) {
     Put("DISK/score.vd", score_vd);
     return ConvertScoreFile();
   }
@@ -128,12 +128,6 @@ TEST_F(ConvertScoreFileTest, LinesThatRecordNothingArePassedOver) {
       {"too short", "?????vdt1\r\n"},
       {"exercise of blanks", Line("Ann", "Smith", "   ", 50)},
       {"no exercise", Line("Ann", "Smith", "", 50)},
-      {"= in a name", Line("Ann=1", "Smith", "Verbs", 50)},
-      {"[ in front of a name", Line("Ann", "[Smith", "Verbs", 50)},
-      {"; in front of a name", Line("Ann", ";Smith", "Verbs", 50)},
-      {"= in the exercise", Line("Ann", "Smith", "a=b", 50)},
-      {"[ in front of the exercise", Line("Ann", "Smith", "[Names]", 50)},
-      {"line break in the exercise", Line("Ann", "Smith", "Ve\nrbs", 50)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -146,6 +140,50 @@ TEST_F(ConvertScoreFileTest, LinesThatRecordNothingArePassedOver) {
   }
   // A score of exactly "!" is 0 percent and counts.
   Convert(Line("Ann", "Smith", "Verbs", 0));
+  EXPECT_EQ(Read("Names", "Smith, Ann"), "2");
+}
+
+TEST_F(ConvertScoreFileTest, NamesThatCannotBeKeysArePassedOverAndSaid) {
+  const std::string kWhy =
+      " -- a name can't hold \"=\" or a line break, or begin with \"[\" or \";\".";
+  const struct {
+    const char* what;
+    std::string lines;
+    std::string warning;
+  } cases[] = {
+      {"= in a name", Line("Ann=1", "Smith", "Verbs", 50),
+       "I didn't record a score of Smith, Ann=1" + kWhy},
+      {"[ in front of a name", Line("Ann", "[Smith", "Verbs", 50),
+       "I didn't record a score of [smith, Ann" + kWhy},
+      {"; in front of a name", Line("Ann", ";Smith", "Verbs", 50),
+       "I didn't record a score of ;smith, Ann" + kWhy},
+      {"= in the exercise", Line("Ann", "Smith", "a=b", 50),
+       "I didn't record a score of the exercise a=b" + kWhy},
+      {"[ in front of the exercise", Line("Ann", "Smith", "[Names]", 50),
+       "I didn't record a score of the exercise [Names]" + kWhy},
+      {"line break in the exercise", Line("Ann", "Smith", "Ve\nrbs", 50),
+       "I didn't record a score of the exercise Ve\nrbs" + kWhy},
+      {"several lines of one student",
+       Line("Ann", "[Smith", "Verbs", 50) + Line("Ann", "[Smith", "Nouns", 60),
+       "I didn't record 2 scores of [smith, Ann" + kWhy},
+      {"students and exercises",
+       Line("Ann", "[Smith", "Verbs", 50) + Line("Bo", ";Lee", "Verbs", 60) +
+           Line("Bo", "Lee", "=", 60) + Line("Bo", "Lee", ";x", 60),
+       "I didn't record 2 scores of [smith, Ann and other students" + kWhy + "\n\r\n\r" +
+           "I didn't record 2 scores of the exercise = and other exercises" + kWhy},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(home_.File("DISK/vd.vd"));
+    ini::DropCacheForTests();
+    EXPECT_EQ(Convert(c.lines), c.warning);
+    EXPECT_EQ(ProfileListKeys(kVd, "Misc"), std::vector<Text>{"SKey"});
+    EXPECT_TRUE(ProfileListKeys(kVd, "Names").empty());
+    EXPECT_TRUE(ProfileListKeys(kVd, "Sets").empty());
+  }
+  // The other lines of the file are folded as ever.
+  EXPECT_EQ(Convert(Line("Ann", "[Smith", "Verbs", 50) + Line("Ann", "Smith", "Verbs", 0)),
+            "I didn't record a score of [smith, Ann" + kWhy);
   EXPECT_EQ(Read("Names", "Smith, Ann"), "2");
 }
 
@@ -213,10 +251,14 @@ TEST_F(ConvertScoreFileTest, WithoutScoreVdNothingIsCreated) {
 
 TEST_F(ConvertScoreFileTest, AFullFileLeavesNewExercisesOutAndSaysSo) {
   Put("DISK/vd.vd", "[Misc]\r\nSKey=abc\r\nNumber of sets=249\r\n[Sets]\r\nVerbs=249\r\n");
-  const Text warning =
+  // Nouns twice, in other letter case too: two exercises are left out, not three.
+  const std::string warning =
       Convert(Line("Ann", "Smith", "Nouns", 70) + Line("Ann", "Smith", "Verbs", 80) +
-              Line("Ann", "Smith", "Tenses", 90));
-  EXPECT_EQ(warning, SetLimitMessage("Nouns"));
+              Line("Bo", "Lee", "NOUNS", 60) + Line("Ann", "Smith", "Tenses", 90));
+  EXPECT_EQ(warning,
+            "I didn't record 2 exercises, Nouns and 1 other -- a score file can hold only 249 "
+            "exercises.");
+  EXPECT_EQ(Convert(Line("Ann", "Smith", "Nouns", 75)), SetLimitMessage("Nouns").str());
   EXPECT_EQ(ProfileListKeys(kVd, "Sets"), std::vector<Text>{"Verbs"});
   EXPECT_EQ(Read("Misc", "Number of sets"), "249");
   const Text scores = Read("Names", "Smith, Ann");
@@ -282,7 +324,7 @@ TEST_F(ConvertScoreFileTest, NewStudentsPastTheRoomOfTheNamesListAreLeftOutAndSa
   std::string score_vd = Line("Ann", "Smith", "Verbs", 70);
   for (int i = 0; i < kNoise; ++i) score_vd += Line("Kid" + std::to_string(i), "Noise", "Verbs", 50);
   score_vd += Line("Ann", "Smith", "Nouns", 90);  // a known student after the flood
-  const Text warning = Convert(score_vd);
+  const std::string warning = Convert(score_vd);
 
   // Every name written is listed whole, and the list is full up to the next name.
   const std::vector<Text> listed = ProfileListKeys(kVd, "Names");

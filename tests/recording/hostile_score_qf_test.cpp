@@ -124,8 +124,13 @@ TEST_F(HostileScoreQfTest, NamesThatWouldBreakTheFileArePassedOver) {
             TutorLine("Smith=Ann", "AEM", '9') + TutorLine("[Names] Ann", "AEM", '9') +
                 TutorLine(";Smith Ann", "AEM", '9') + TutorLine("Smith Ann", "AEM", '3') +
                 TutorLine("Lee [Bo]", "AEM", '4') + TutorLine("Ng; Cy", "AEM", '5') +
-                TutorLine("Bad=Faker", "AEM", '9', true));
-  EXPECT_EQ(RecordAndList(), std::vector<std::string>{kRecorded});
+                TutorLine("Bad=Faker", "AEM", '9', true) + TutorLine("Bad=Code", "ZZZ", '9'));
+  // Only the genuine lines that held a level are counted.
+  EXPECT_EQ(RecordAndList(),
+            (std::vector<std::string>{
+                "I didn't record 3 scores of Smith=ann and other students -- a name can't hold "
+                "\"=\" or a line break, or begin with \"[\" or \";\".",
+                kRecorded}));
   EXPECT_EQ(ProfileListKeys(kData, "Names"),
             (std::vector<Text>{"Smith Ann", "Lee [bo]", "Ng; Cy"}));
   EXPECT_EQ(Levels("Smith Ann"), "30");

@@ -98,6 +98,20 @@ TEST_F(RecordQuillfenTest, AFullDataFileLeavesTheNewExerciseOutAndSaysSo) {
   EXPECT_EQ(Levels("Smith Ann").substr(0, 3), "004");
 }
 
+TEST_F(RecordQuillfenTest, NewExercisesPastTheLimitAreCountedOnceEach) {
+  WriteHome("CLASS.qfo", "[Misc]\r\nNumber of sets=" + std::to_string(kMaxSetNumber) +
+                             "\r\n[Sets]\r\nAET=3\r\n");
+  WriteScoreQf({{"Smith Ann", "AEM", '3'},
+                {"Lee Bo", "AEM", '5'},
+                {"Lee Bo", "BH", '2'},
+                {"Lee Bo", "C", '2'},
+                {"Smith Ann", "AET", '4'}});
+  EXPECT_EQ(Record({win::IDOK, win::IDOK}),
+            (std::vector<std::string>{"I didn't record 3 exercises, AEM and 2 others -- a score "
+                                      "file can hold only 249 exercises.",
+                                      kRecorded}));
+}
+
 TEST_F(RecordQuillfenTest, ALegacyDataFileCountedPastTheTableRecordsIntoTheDefaultTable) {
   WriteHome("CLASS.qfo", "[Misc]\r\nNumber of sets=300\r\nExercises=" +
                              PackPairs(std::string(109, '0'), Mode::kQuillfen).str() + "\r\n");

@@ -4,6 +4,7 @@
 
 #include "platform/ini_file.h"
 #include "recording/record_fixture.h"
+#include "shell/profile.h"
 
 namespace tw {
 namespace {
@@ -70,6 +71,77 @@ TEST_F(RecordVorendaleTest, AFullDataFileLeavesTheNewExerciseOutAndSaysSo) {
   ASSERT_EQ(scores.size(), 249u);
   EXPECT_EQ(scores.back(), Score(60)[0]);
   EXPECT_EQ(DataValue(kData, "Sets", "Ex B"), "");
+}
+
+TEST_F(RecordVorendaleTest, ExercisesPastTheLimitAreCountedOnce) {
+  WriteHome("class.sco", "[Misc]\r\nNumber of sets=249\r\n[Sets]\r\nEx A=249\r\n");
+  WriteHome("DISK/VD.INI",
+            StudentIni("Smith, Ann", {{"Ex A", 1, 60}, {"Ex B", 2, 70}, {"Ex C", 3, 80}}));
+  EXPECT_EQ(Record({win::IDOK, win::IDOK}),
+            (std::vector<std::string>{"I didn't record 2 exercises, Ex B and 1 other -- a score "
+                                      "file can hold only 249 exercises.",
+                                      "I recorded the scores. \n\r\n\r"}));
+  EXPECT_EQ(DataValue(kData, "Names", "Smith, Ann").size(), 249u);
+}
+
+// A student file named in the box under a name the key check does not cover: characters that are
+// no score are not carried into the data file, where one above 100 percent would stand above every
+// genuine score to come.
+TEST_F(RecordVorendaleTest, ACharacterThatIsNoScoreIsNotCarriedOver) {
+  StartIn(Mode::kVorendale, "C:\\DISK\\SCORES.DAT");
+  const struct {
+    const char* what;
+    char stored;       // the character in the student file
+    std::string kept;  // the data file's string for Ex A afterwards
+  } cases[] = {
+      {"101 percent", static_cast<char>(151), "!"},
+      {"code 200", static_cast<char>(200), "!"},
+      {"code 255", static_cast<char>(255), "!"},
+      {"100 percent", static_cast<char>(150), Score(100)},
+      {"the faked mark", '1', "1"},
+  };
+  for (const auto& c : cases) {
+    WriteHome("class.sco", "[Misc]\r\nNumber of sets=1\r\n[Sets]\r\nEx A=1\r\n");
+    WriteHome("DISK/SCORES.DAT",
+              "[Sets]\r\nEx A=1\r\n[Names]\r\nSmith, Ann=" + std::string(1, c.stored) + "\r\n");
+    ini::DropCacheForTests();
+    Record();
+    EXPECT_EQ(DataValue(kData, "Names", "Smith, Ann"), c.kept) << c.what;
+  }
+  // A genuine score recorded later rises above what the bad character left.
+  WriteHome("class.sco", "[Misc]\r\nNumber of sets=1\r\n[Sets]\r\nEx A=1\r\n");
+  WriteHome("DISK/SCORES.DAT", "[Sets]\r\nEx A=1\r\n[Names]\r\nSmith, Ann=\xc8\r\n");
+  ini::DropCacheForTests();
+  Record();
+  WriteHome("DISK/SCORES.DAT", "[Sets]\r\nEx A=1\r\n[Names]\r\nSmith, Ann=" + Score(70) + "\r\n");
+  ini::DropCacheForTests();
+  Record();
+  EXPECT_EQ(DataValue(kData, "Names", "Smith, Ann"), Score(70));
+}
+
+// A data file whose names list fills the key-list buffer: a new student would be cut when listed.
+TEST_F(RecordVorendaleTest, NewStudentsPastTheRoomOfTheNamesListAreLeftOutAndSaid) {
+  std::string names;
+  for (std::size_t listed = 0; listed < kKeyListBufferSize;) {
+    const std::string key = "Old" + std::to_string(names.size()) + ", Kid";
+    names += key + "=!\r\n";
+    listed += key.size() + 1;
+  }
+  WriteHome("class.sco", "[Misc]\r\nNumber of sets=1\r\n[Sets]\r\nEx A=1\r\n[Names]\r\n" + names);
+  StartIn(Mode::kVorendale, "C:\\DISK\\SCORES.DAT");
+  WriteHome("DISK/SCORES.DAT", "[Sets]\r\nEx A=1\r\nEx B=2\r\n[Names]\r\nSmith, Ann=" + Score(60) +
+                                   Score(70) + "\r\nOld0, Kid=" + Score(90) + "\r\nZulu, Al=\r\n");
+  EXPECT_EQ(Record({win::IDOK, win::IDOK}),
+            (std::vector<std::string>{"I didn't record 2 scores of Smith, Ann and other students "
+                                      "-- the data file has no room for more student names.",
+                                      "I recorded the scores. \n\r\n\r"}));
+  EXPECT_EQ(ProfileRead(kData, "Names", "Smith, Ann", "missing", 253), "missing");
+  EXPECT_EQ(ProfileRead(kData, "Names", "Zulu, Al", "missing", 253), "missing");
+  // A student the data file holds already is recorded as ever.
+  EXPECT_EQ(DataValue(kData, "Names", "Old0, Kid"), Score(90));
+  EXPECT_EQ(Label(kStudentsCaption), "1 student recorded");
+  const std::vector<Text> listed = ProfileListKeys(kData, "Names");
+  EXPECT_EQ(listed.size(), ini::ListKeys(temp_.File("home/class.sco"), "Names").size());
 }
 
 TEST_F(RecordVorendaleTest, NoStudentOnTheDiskIsNoScoreFile) {
