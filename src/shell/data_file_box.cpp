@@ -37,6 +37,20 @@ void TakeExtensionAsMode(const Text& upper) {
   ShowDataFileOfMode();
 }
 
+// Asks whether to convert the old data file upper; true on Yes. While the question is open the
+// file is the one in question.
+bool AskToConvert(const Text& upper) {
+  ProgramState& s = State();
+  const Text outer = s.old_file_in_question;
+  s.old_file_in_question = upper;
+  const int answer =
+      AskUser("File " + upper + " uses an old format and must be converted to an .QFO file " +
+                  "if you want to use it.\n\r\n\rDo you want to convert it?",
+              win::MB_YESNO | win::MB_ICONEXCLAMATION);
+  s.old_file_in_question = outer;
+  return answer == win::IDYES;  // not No, nor a box closed without an answer
+}
+
 }  // namespace
 
 void ListDataFiles() {
@@ -78,11 +92,11 @@ bool CheckBoxes() {
   s.data_file_name = TrimBlanks(s.data_file_name);
   Text upper = UpperCopy(s.data_file_name);
   if (EndsWithExtension(upper, ".TH")) {
-    const int answer = AskUser(
-        "File " + upper + " uses an old format and must be converted to an .QFO file " +
-            "if you want to use it.\n\r\n\rDo you want to convert it?",
-        win::MB_YESNO | win::MB_ICONEXCLAMATION);
-    if (answer != win::IDYES) return false;  // No, or a box closed without an answer
+    // The open question dispatches posted commands, and one of them may check the boxes again
+    // (leaving the box posts a view of the data file, and so may the click that left it): the
+    // question already asked answers for that file, or it would be converted twice.
+    if (upper == s.old_file_in_question) return false;
+    if (!AskToConvert(upper)) return false;
     upper = ConvertOldDataFile(upper);
   }
   TakeExtensionAsMode(upper);

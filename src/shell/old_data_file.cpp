@@ -2,9 +2,12 @@
 
 #include <cstdio>
 
+#include "database/data_file.h"
 #include "database/pair_packing.h"
 #include "platform/dos_fs.h"
 #include "platform/dos_plain_file.h"
+#include "platform/ini_names.h"
+#include "recording/left_out_scores.h"
 #include "shell/profile.h"
 #include "shell/program_state.h"
 #include "shell/text_ops.h"
@@ -24,21 +27,33 @@ Text WithoutFolder(Text path) {
   return path;
 }
 
-// Program folder + base + ".QFO"; when that file exists, the first free numbered name made of the
-// base cut to 6 characters and a three-digit number (after the 99th the 99th is taken anyway).
+// Program folder + stem + n in three digits + ".QFO".
+Text NumberedPath(const Text& stem, int n) {
+  char digits[4];
+  std::snprintf(digits, sizeof digits, "%03d", n);
+  return State().program_folder + stem + digits + ".QFO";
+}
+
+// The base cut to the 6 characters that a numbered name keeps of it.
+Text NumberedStem(const Text& base) { return CopyText(base, 1, 6); }
+
+// Program folder + base + ".QFO"; when that file exists, the first free numbered name. Empty when
+// all 99 numbered names are taken as well: another class's data file is never written into.
 Text NewDataFilePath(const Text& base) {
-  const Text& folder = State().program_folder;
-  const Text plain = folder + base + ".QFO";
+  const Text plain = State().program_folder + base + ".QFO";
   if (!dos::FileExists(plain)) return plain;
-  const Text stem = CopyText(base, 1, 6);
-  Text numbered;
   for (int n = 1; n <= kLastNumberedName; ++n) {
-    char digits[4];
-    std::snprintf(digits, sizeof digits, "%03d", n);
-    numbered = folder + stem + digits + ".QFO";
-    if (!dos::FileExists(numbered)) break;
+    Text numbered = NumberedPath(NumberedStem(base), n);
+    if (!dos::FileExists(numbered)) return numbered;
   }
-  return numbered;
+  return Text();
+}
+
+void SayNamesTaken(const Text& base, const Text& old_name) {
+  const Text stem = NumberedStem(base);
+  ShowMessage("All the names from " + WithoutFolder(NumberedPath(stem, 1)) + " to " +
+              WithoutFolder(NumberedPath(stem, kLastNumberedName)) +
+              " are taken, so I didn't convert " + old_name + ".");
 }
 
 }  // namespace
@@ -49,7 +64,12 @@ Text ConvertOldDataFile(std::string_view old_name) {
     ShowMessage("I can't find file " + name);
     return Text();
   }
-  const Text new_path = NewDataFilePath(WithoutFolder(CopyText(name, 1, name.size() - 3)));
+  const Text base = WithoutFolder(CopyText(name, 1, name.size() - 3));
+  const Text new_path = NewDataFilePath(base);
+  if (new_path.empty()) {
+    SayNamesTaken(base, name);
+    return Text();
+  }
 
   dos::TextFileReader old_file;
   if (old_file.Open(name) != dos::kOk) return Text();
@@ -59,19 +79,35 @@ Text ConvertOldDataFile(std::string_view old_name) {
 
   Text done_flags;
   done_flags.PadTo(kDoneFlags, '0');
+  // Nothing reaches the disk before the batch ends, so a file that cannot be written leaves no
+  // trace of the conversion.
   ProfileBatch batch(new_path);
+  bool written = true;
+  LeftOutScores unstorable;
   Text student;
   while (old_file.ReadLine(student)) {
     Text scores;
     old_file.ReadLine(scores);  // a file that ends after a name gives an empty scores line
+    student = NameCase(student);
+    if (!StorableName(student)) {
+      // An empty name line stands for nobody; any other is named to the teacher.
+      if (!ini::TrimName(student).empty()) unstorable.Add(student);
+      continue;
+    }
     for (std::size_t k = 1; k <= kDoneFlags && k <= scores.size(); ++k)
       if (scores.At(k) != '0') done_flags.SetAt(k, '1');
     // The result is a Quillfen data file whatever the mode in force.
-    ProfileWrite(new_path, "Names", NameCase(student), PackPairs(scores, Mode::kQuillfen));
+    written &= ProfileWrite(new_path, "Names", student, PackPairs(scores, Mode::kQuillfen));
   }
   old_file.Close();
-  ProfileWrite(new_path, "Misc", "Exercises", PackPairs(done_flags, Mode::kQuillfen));
-  batch.Finish();
+  written &= ProfileWrite(new_path, "Misc", "Exercises", PackPairs(done_flags, Mode::kQuillfen));
+  // Finish writes even after a refused value; a refused one fails the conversion all the same.
+  written &= batch.Finish();
+  if (!written) {
+    ShowMessage("I couldn't write the file " + new_path + ", so I didn't convert " + name + ".");
+    return Text();
+  }
+  if (!unstorable.empty()) ShowMessage(unstorable.UnstorableMessage("convert"));
   return WithoutFolder(new_path);
 }
 

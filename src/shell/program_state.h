@@ -40,6 +40,7 @@ struct ProgramState {
   ViewSource view_source = ViewSource::kDataFile;  // kStudentDiskRadio / kDataFileRadio
   bool data_file_edited = false;           // data-file box typed in or picked since the last rebuild
   Text last_listed_name;                   // data-file name the box's list was last filled for
+  Text old_file_in_question;               // the old data file whose conversion question is open
   int screen_width = 1024;                 // read once at start-up; used to centre windows
   int screen_height = 768;
   unsigned autoplay_message = 0;           // number of the registered "QueryCancelAutoPlay"

@@ -95,6 +95,48 @@ TEST_F(DataFileBoxTest, OnlyYesConvertsAnOldFile) {
   EXPECT_NE(ReadHome("OLD.QFO"), "");
 }
 
+TEST_F(DataFileBoxTest, AnOldFileIsNotOfferedAgainWhileItsQuestionIsOpen) {
+  WriteHome("OLD.TH", "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\nann\r\n12\r\n");
+  ASSERT_TRUE(Start());
+  // Leaving the edited box posts a view of the data file; the click on the radio button sends one.
+  // The posted one runs while the question of the sent one is open.
+  Type(kDataFileBox, "old.th");
+  win::PostCommand(main_, kDataFileRadio);
+  desktop_.answers.push_back(win::IDYES);
+  Command(kDataFileRadio);
+  Pump();
+  ASSERT_EQ(desktop_.boxes.size(), 1u);
+  EXPECT_EQ(desktop_.boxes[0].text.rfind("File OLD.TH uses an old format", 0), 0u);
+  EXPECT_NE(ReadHome("OLD.QFO"), "");
+  EXPECT_EQ(ReadHome("OLD001.QFO"), "") << "converted twice";
+  EXPECT_EQ(Box(kDataFileBox).text(), "old");
+
+  // Once the question is answered, the same file is offered again.
+  Type(kDataFileBox, "old.th");
+  desktop_.answers.push_back(win::IDNO);
+  EXPECT_FALSE(CheckBoxes());
+  EXPECT_EQ(desktop_.boxes.size(), 2u);
+}
+
+TEST_F(DataFileBoxTest, AConversionThatCannotBeWrittenDoesNotSwitchToItsFile) {
+  WriteHome("OLD.TH", "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\nann\r\n12\r\n");
+  WriteHome("OLD.QFO/inside", "");
+  WriteSettings("Quillfen=0\r\n");
+  ASSERT_TRUE(Start());
+  ASSERT_EQ(State().mode, Mode::kVorendale);
+  TakeBoxTexts();
+  Type(kDataFileBox, "old.th");
+  desktop_.answers.insert(desktop_.answers.end(), {win::IDYES, win::IDOK, win::IDOK});
+  EXPECT_FALSE(CheckBoxes());
+  const std::vector<std::string> boxes = TakeBoxTexts();
+  ASSERT_EQ(boxes.size(), 3u);
+  EXPECT_EQ(boxes[1], "I couldn't write the file C:\\OLD.QFO, so I didn't convert OLD.TH.");
+  EXPECT_EQ(boxes[2], kTypeAFilename);
+  EXPECT_EQ(State().mode, Mode::kVorendale);
+  EXPECT_EQ(Box(kDataFileBox).text(), "old.th");
+  EXPECT_EQ(Caption(), "Vorendale Score Processor");
+}
+
 TEST_F(DataFileBoxTest, ANameWithTheOtherModesExtensionSwitchesTheCaption) {
   ASSERT_TRUE(Start());
   ASSERT_EQ(State().mode, Mode::kQuillfen);

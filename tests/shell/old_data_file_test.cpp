@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "platform/ini_test_hooks.h"
 #include "shell/profile.h"
 #include "shell/program_state.h"
 #include "shell/shell_test_home.h"
@@ -51,17 +55,94 @@ TEST_F(OldDataFileTest, ANumberedNameKeepsSixCharactersOfTheBase) {
   EXPECT_EQ(ReadHome("GEOMETRY.QFO"), "") << "the existing file is left alone";
 }
 
-TEST_F(OldDataFileTest, AfterTheNinetyNinthNumberTheLastIsTakenEvenWhenItExists) {
-  WriteOldFile("CLASS1.TH", {"ann", "5"});
-  WriteHome("CLASS1.QFO", "");
+TEST_F(OldDataFileTest, WhenEveryNumberedNameIsTakenNothingIsConverted) {
+  WriteOldFile("OLD/GEOMETRY.TH", {"ann", "5"});
+  WriteHome("GEOMETRY.QFO", "[Names]\r\nZoe=9\r\n");
+  const std::string other_class = "[Names]\r\nBob=1\r\n";
   for (int n = 1; n <= 99; ++n) {
     char name[20];
+    std::snprintf(name, sizeof name, "GEOMET%03d.QFO", n);
+    WriteHome(name, other_class);
+  }
+  desktop_.answers.push_back(win::IDOK);
+  EXPECT_EQ(ConvertOldDataFile("C:\\OLD\\GEOMETRY.TH"), "");
+  ASSERT_EQ(desktop_.boxes.size(), 1u);
+  EXPECT_EQ(desktop_.boxes[0].text,
+            "All the names from GEOMET001.QFO to GEOMET099.QFO are taken, so I didn't convert "
+            "C:\\OLD\\GEOMETRY.TH.");
+  EXPECT_EQ(ReadHome("GEOMET099.QFO"), other_class) << "another class's file is never written into";
+  EXPECT_EQ(ReadHome("GEOMET001.QFO"), other_class);
+  EXPECT_EQ(ReadHome("GEOMETRY.QFO"), "[Names]\r\nZoe=9\r\n");
+}
+
+TEST_F(OldDataFileTest, TheLastNumberedNameIsTakenWhenItIsFree) {
+  WriteOldFile("CLASS1.TH", {"ann", "5"});
+  WriteHome("CLASS1.QFO", "");
+  for (int n = 1; n <= 98; ++n) {
+    char name[20];
     std::snprintf(name, sizeof name, "CLASS1%03d.QFO", n);
-    WriteHome(name, "[Names]\r\nBob=1\r\n");
+    WriteHome(name, "");
   }
   EXPECT_EQ(ConvertOldDataFile("CLASS1.TH"), "CLASS1099.QFO");
   EXPECT_EQ(Read("C:\\CLASS1099.QFO", "Names", "Ann"), "5");
-  EXPECT_EQ(Read("C:\\CLASS1099.QFO", "Names", "Bob"), "1");
+}
+
+// Faults of the new file's write: nothing is converted, the teacher is told, and no file is left
+// where the new one would have been.
+TEST_F(OldDataFileTest, ANewFileThatCannotBeWrittenIsSaidAndLeavesNothing) {
+  const struct {
+    const char* what;
+    ini::WriteStep step;
+    int error;
+    bool folder;  // a folder stands where the new file would go
+  } faults[] = {
+      {"a folder in the file's place", ini::WriteStep::kNone, 0, true},
+      {"full disk", ini::WriteStep::kCreate, ENOSPC, false},
+      {"read-only disk", ini::WriteStep::kCreate, EROFS, false},
+      {"disk full while writing", ini::WriteStep::kWrite, ENOSPC, false},
+      {"rename refused", ini::WriteStep::kRename, EACCES, false},
+  };
+  WriteOldFile("CLASS1.TH", {"ann", "0012", "bob", "5"});
+  const std::string old_bytes = ReadHome("CLASS1.TH");
+  for (const auto& fault : faults) {
+    std::filesystem::remove_all(temp_.File("home"));
+    WriteHome("CLASS1.TH", old_bytes);
+    if (fault.folder) WriteHome("CLASS1.QFO/inside", "");
+    ini::DropCacheForTests();
+    ini::FailNextWriteForTests(fault.step, fault.error);
+    desktop_.boxes.clear();
+    desktop_.answers.push_back(win::IDOK);
+    EXPECT_EQ(ConvertOldDataFile("CLASS1.TH"), "") << fault.what;
+    ini::FailNextWriteForTests(ini::WriteStep::kNone, 0);
+    ASSERT_EQ(desktop_.boxes.size(), 1u) << fault.what;
+    EXPECT_EQ(desktop_.boxes[0].text,
+              "I couldn't write the file C:\\CLASS1.QFO, so I didn't convert CLASS1.TH.")
+        << fault.what;
+    EXPECT_EQ(ReadHome("CLASS1.TH"), old_bytes) << fault.what;
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(temp_.File("home")))
+      left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    const std::vector<std::string> expected =
+        fault.folder ? std::vector<std::string>{"CLASS1.QFO", "CLASS1.TH"}
+                     : std::vector<std::string>{"CLASS1.TH"};
+    EXPECT_EQ(left, expected) << fault.what;
+  }
+}
+
+TEST_F(OldDataFileTest, NamesThatCannotBeKeysAreLeftOutAndSaid) {
+  WriteOldFile("CLASS1.TH",
+               {"ann", "12", "bo=lee", "33", "[cy", "44", ";dee", "55", "", "66", "zoe", "7"});
+  desktop_.answers.push_back(win::IDOK);
+  ASSERT_EQ(ConvertOldDataFile("CLASS1.TH"), "CLASS1.QFO");
+  EXPECT_EQ(Names("C:\\CLASS1.QFO"), (std::vector<Text>{"Ann", "Zoe"}));
+  ASSERT_EQ(desktop_.boxes.size(), 1u);
+  EXPECT_EQ(
+      desktop_.boxes[0].text,
+      "I didn't convert 3 scores of Bo=lee and other students -- a name can't hold \"=\" or a "
+      "line break, or begin with \"[\" or \";\".");
+  // Only the students kept mark exercises done: flags 1, 2 (Ann) and 1 (Zoe).
+  EXPECT_EQ(Read("C:\\CLASS1.QFO", "Misc", "Exercises"), ";" + std::string(54, '0'));
 }
 
 TEST_F(OldDataFileTest, ScoresArePackedAndMarkTheExercisesDone) {
