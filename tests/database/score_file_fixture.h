@@ -13,6 +13,7 @@
 #include "recording/record_state.h"
 #include "shell/profile.h"
 #include "shell/program_state.h"
+#include "support/program_records.h"
 #include "support/temp_dir.h"
 
 namespace tw::testing {
@@ -21,18 +22,10 @@ class ScoreFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
     dos::SetHome(home_.path());
-    ResetState();
-    ResetViewState();
-    ResetRecordState();
+    ResetProgramRecords();
     State().program_folder = "C:\\";
   }
-  void TearDown() override {
-    FreeKeyListBuffer();
-    ini::DropCacheForTests();
-    ResetState();
-    ResetViewState();
-    ResetRecordState();
-  }
+  void TearDown() override { ResetProgramRecords(); }
 
   // The bytes of a file of the home, by its path below C:\ ("DISK/vd.vd").
   std::string Bytes(std::string_view relative) const { return home_.Read(relative); }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/program_state.h"
+#include "support/program_records.h"
 
 namespace tw {
 namespace {
@@ -10,11 +11,11 @@ namespace {
 class ViewedFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetState();
+    testing::ResetProgramRecords();
     State().program_folder = "C:\\TALLWICK\\";
     State().data_file_name = "HIST";
   }
-  void TearDown() override { ResetState(); }
+  void TearDown() override { testing::ResetProgramRecords(); }
 };
 
 TEST_F(ViewedFileTest, TheFileReadForAStudentDiskPath) {

@@ -19,6 +19,7 @@
 #include "shell/program_state.h"
 #include "shell/startup.h"
 #include "shell/window_services.h"
+#include "support/program_records.h"
 
 namespace tw::fuzz {
 
@@ -43,13 +44,7 @@ const fs::path& Sandbox() {
 fs::path Home() { return Sandbox() / "home"; }
 
 void ResetProgram() {
-  FreeKeyListBuffer();
-  win::ResetEngine();
-  ResetState();
-  ResetViewState();
-  ResetRecordState();
-  ResetStatusCaption();
-  ini::DropCacheForTests();
+  testing::ResetProgramRecords();
   dos::SetMediaSources((Sandbox() / "mounts").string(), (Sandbox() / "sys").string());
   dos::SetHome(Home().string());
 }

@@ -35,16 +35,13 @@ class QtWindowTest : public ShellTestHome {
  protected:
   void SetUp() override {
     ShellTestHome::SetUp();
-    win::ResetEngine();
-    ResetViewState();
-    ResetStatusCaption();
     desktop_ = std::make_unique<qt::QtDesktop>();
     StartWatchdog();
   }
   void TearDown() override {
     watchdog_.stop();
     desktop_.reset();
-    win::ResetEngine();
+    ResetProgramRecords();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 

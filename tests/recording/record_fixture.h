@@ -60,12 +60,6 @@ class RecordTest : public MainWindowTest {
     ASSERT_TRUE(Start());
     ASSERT_TRUE(desktop_.boxes.empty()) << desktop_.boxes.front().text;
   }
-  void TearDown() override {
-    FreeKeyListBuffer();
-    ini::DropCacheForTests();
-    ResetRecordState();
-    MainWindowTest::TearDown();
-  }
 
   // A score.qf of the tutor's lines: {name as the tutor writes it, code, level, faked}.
   struct QfLine {

@@ -18,14 +18,6 @@ namespace tw::testing {
 
 class MainWindowTest : public ShellTestHome {
  protected:
-  void SetUp() override {
-    ShellTestHome::SetUp();
-    win::ResetEngine();
-    ResetViewState();
-    ResetStatusCaption();
-  }
-  void TearDown() override { win::ResetEngine(); }
-
   // Runs start-up with these program arguments; false when it ended the program.
   bool Start(std::vector<std::string> args = {}) {
     const bool started = StartProgram(args);

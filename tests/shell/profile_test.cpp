@@ -10,6 +10,7 @@
 #include "platform/dos_fs.h"
 #include "platform/ini_file.h"
 #include "platform/ini_test_hooks.h"
+#include "support/program_records.h"
 #include "support/temp_dir.h"
 
 namespace tw {
@@ -22,10 +23,7 @@ constexpr const char* kData = "C:\\CLASS.SCO";
 class ProfileTest : public ::testing::Test {
  protected:
   void SetUp() override { dos::SetHome(home_.path()); }
-  void TearDown() override {
-    FreeKeyListBuffer();
-    ini::DropCacheForTests();
-  }
+  void TearDown() override { testing::ResetProgramRecords(); }
   std::string DataBytes() const { return home_.Read("CLASS.SCO"); }
 
   testing::TempDir home_;

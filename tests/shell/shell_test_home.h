@@ -1,5 +1,5 @@
 // A fresh Tallwick home (drive C:) in a temporary folder for each test of the shell, no removable
-// media, and the program state back at its built-in values with the settings paths derived.
+// media, and every program-wide record back at its built-in value, the settings paths derived.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 #include "platform/dos_fs.h"
 #include "shell/program_state.h"
 #include "shell/settings.h"
+#include "support/program_records.h"
 #include "support/temp_dir.h"
 
 namespace tw::testing {
@@ -20,9 +21,10 @@ class ShellTestHome : public ::testing::Test {
     temp_.Write("mounts", "");
     dos::SetMediaSources(temp_.File("mounts"), temp_.File("sys"));
     dos::SetHome(temp_.File("home"));
-    ResetState();
+    ResetProgramRecords();
     DeriveSettingsPaths(kProgramFile);
   }
+  void TearDown() override { ResetProgramRecords(); }
 
   // Writes bytes to name inside the home (drive C:).
   void WriteHome(std::string_view name, std::string_view bytes) {

@@ -19,6 +19,7 @@
 #include "recording/vorendale_line.h"
 #include "shell/profile.h"
 #include "shell/program_state.h"
+#include "support/program_records.h"
 #include "support/temp_dir.h"
 
 namespace tw {
@@ -35,7 +36,7 @@ class TutorToolTest : public ::testing::Test {
   void SetUp() override {
     if (!std::filesystem::exists(TALLWICK_TUTOR_BIN)) GTEST_SKIP() << "tallwick-tutor not built";
   }
-  void TearDown() override { ini::DropCacheForTests(); }
+  void TearDown() override { testing::ResetProgramRecords(); }
 
   // The tool's exit status.
   int Run(std::initializer_list<std::string> args) const {

@@ -1,0 +1,29 @@
+// The one reset of every program-wide record for tests: the state record, the views, the
+// recording's record, the status caption, the window engine, the key-list buffer, the ini cache
+// and the disk-update hook. Fixtures call it in SetUp and TearDown, so each test starts from the
+// built-in values and leaves nothing behind; a new program-wide record adds its reset here.
+#pragma once
+
+#include "database/view_state.h"
+#include "platform/ini_test_hooks.h"
+#include "platform/window_engine.h"
+#include "recording/disk_update_hook.h"
+#include "recording/record_state.h"
+#include "shell/profile.h"
+#include "shell/program_state.h"
+#include "shell/window_services.h"
+
+namespace tw::testing {
+
+inline void ResetProgramRecords() {
+  FreeKeyListBuffer();
+  ini::DropCacheForTests();
+  win::ResetEngine();
+  ResetState();
+  ResetViewState();
+  ResetRecordState();
+  ResetStatusCaption();
+  SetDiskUpdate(nullptr);
+}
+
+}  // namespace tw::testing
