@@ -6,6 +6,7 @@
 
 #include "platform/dos_fs.h"
 #include "platform/file_url.h"
+#include "platform/headless/runner_verbs.h"
 #include "platform/installed_docs.h"
 
 namespace tw::headless {
@@ -168,87 +169,37 @@ std::string Runner::Execute(const ScriptLine& line, std::string_view echo_prefix
 
 void Runner::ExecuteWords(std::string_view verb, Words& args) {
   if (!args.error().empty()) Fail(args.error());
-  if (verb == "shift") {
-    std::string inner;
-    if (!args.Next(inner)) Fail("shift needs an action to hold Shift for");
-    const bool before = shift_held_;
-    shift_held_ = true;
-    ExecuteWords(inner, args);
-    shift_held_ = before;
-    return;
-  }
-  if (verb == "queue") {
-    const std::string action = args.Rest();
-    if (action.empty()) Fail("queue needs an action");
-    queued_.push_back(ScriptLine{current_.number, action});
-    return;
-  }
-  if (ExecuteAnywhere(verb, args)) return;
+  const Verb* found = FindVerb(verb);
+  if (found && (found->places & kAnywhere) == kAnywhere) return found->run(*this, args);
   const Place place = CurrentPlace();
-  if (place == Place::kBox) {
-    if (verb == "answer") return Answer(args);
-    if (verb == "press") return Press(args);
-    Fail("this does not answer " + DescribeModal(modals_.back()) +
-         " (answer it with \"answer BUTTON\" or \"press Enter\")");
-  }
-  if (place == Place::kFileDialog) {
-    if (verb == "file") return ChooseFile(args);
-    if (verb == "cancel") {
-      modals_.back().answered = true;
-      modals_.back().answer = win::IDCANCEL;
-      return;
-    }
-    if (verb == "press") return Press(args);
-    Fail("this does not answer " + DescribeModal(modals_.back()) +
-         " (answer it with \"file PATH\" or \"cancel\")");
-  }
-  if (verb == "type") return Type(args);
-  if (verb == "pick") return Pick(args);
-  if (verb == "drop-down") return DropDown(args);
-  if (verb == "click") return Click(args);
-  if (verb == "select") return Select(args, false);
-  if (verb == "double-click") return Select(args, true);
-  if (verb == "highlight") return Highlight(args);
-  if (verb == "focus") return FocusAction(args);
-  if (verb == "press") return Press(args);
-  if (verb == "close") return CloseAction();
-  if (place == Place::kDialog) {
-    if (verb == "menu" || verb == "drop" || verb == "answer" || verb == "file" || verb == "cancel")
-      Fail("\"" + std::string(verb) + "\" does not reach " + DescribeModal(modals_.back()));
-  } else {
-    if (verb == "menu") return Menu(args);
-    if (verb == "drop") return Drop(args);
-    if (verb == "answer" || verb == "file" || verb == "cancel")
-      Fail("no message box or file dialog is open");
+  if (found && (found->places & PlaceBit(place))) return found->run(*this, args);
+  switch (place) {
+    case Place::kBox:
+      Fail("this does not answer " + DescribeModal(modals_.back()) +
+           " (answer it with \"answer BUTTON\" or \"press Enter\")");
+    case Place::kFileDialog:
+      Fail("this does not answer " + DescribeModal(modals_.back()) +
+           " (answer it with \"file PATH\" or \"cancel\")");
+    case Place::kDialog:
+      if (found) {
+        Fail("\"" + std::string(verb) + "\" does not reach " + DescribeModal(modals_.back()));
+      }
+      break;
+    case Place::kMain:
+      if (found) Fail("no message box or file dialog is open");
+      break;
   }
   Fail("unknown action \"" + std::string(verb) + "\"");
 }
 
-bool Runner::ExecuteAnywhere(std::string_view verb, Words& args) {
-  if (verb == "advance") {
-    const std::string amount = args.Rest();
-    const auto ms = ParseDuration(amount);
-    if (!ms) Fail("advance needs a duration such as 500ms, 5s, 2m or 1h");
-    Advance(*ms);
-    return true;
+unsigned Runner::PlaceBit(Place place) {
+  switch (place) {
+    case Place::kMain: return kAtMain;
+    case Place::kDialog: return kInDialog;
+    case Place::kBox: return kAtBox;
+    case Place::kFileDialog: return kAtFileDialog;
   }
-  if (verb == "print") {
-    Print(args);
-    return true;
-  }
-  if (verb == "note") {
-    Emit("note: " + args.Rest());
-    return true;
-  }
-  if (verb == "insert") {
-    Insert(args);
-    return true;
-  }
-  if (verb == "eject") {
-    Eject(args);
-    return true;
-  }
-  return false;
+  return 0;
 }
 
 bool Runner::ModalDone(std::size_t index) const {

@@ -62,6 +62,8 @@ class Runner final : public win::Desktop {
   void WindowChanged(win::Hwnd hwnd) override;
 
  private:
+  friend struct VerbHandlers;  // the verb table's side of each verb
+
   // Where the script's person is: at the main window, or in front of a modal pop-up.
   enum class Place { kMain, kBox, kDialog, kFileDialog };
   struct Modal {
@@ -92,8 +94,10 @@ class Runner final : public win::Desktop {
   // Runs one line where the person is; a line that answers the open pop-up marks it answered.
   // Returns the line's first word.
   std::string Execute(const ScriptLine& line, std::string_view echo_prefix = "");
+  // Runs verb's line through the verb table (platform/headless/runner_verbs.h), or fails with
+  // what the person did wrong where they are.
   void ExecuteWords(std::string_view verb, Words& args);
-  bool ExecuteAnywhere(std::string_view verb, Words& args);
+  static unsigned PlaceBit(Place place);
   bool ModalDone(std::size_t index) const;
   void WaitFor(std::size_t modal_index);
   // Opens modal (its window made) one level in, waits until the script closes it, then destroys
