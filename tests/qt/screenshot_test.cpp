@@ -1,6 +1,8 @@
-// The picture of the main window in docs/: a class recorded from three student disks, one
-// student shown. Written only when TALLWICK_SCREENSHOT names the file to write, e.g.
-//   TALLWICK_SCREENSHOT=docs/screenshot.png build/tests/qt/tallwick_qt_tests --gtest_filter='Screenshot*'
+// The pictures in docs/, each written only when its variable names the file to write:
+// the main window with a class recorded from three student disks, one student shown, and the
+// oral countdown on the question for the next disk, e.g.
+//   TALLWICK_SCREENSHOT=docs/screenshot.png TALLWICK_COUNTDOWN_SCREENSHOT=docs/countdown.png \
+//     build/tests/qt/tallwick_qt_tests --gtest_filter='Screenshot*'
 #include <QFontMetrics>
 #include <QImage>
 #include <QListWidget>
@@ -11,7 +13,10 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/dos_fs.h"
 #include "platform/qt/app_icon.h"
+#include "resources/ids.h"
+#include "timer/oral_timer_state.h"
 #include "qt/qt_window_fixture.h"
 
 namespace tw::testing {
@@ -84,6 +89,36 @@ TEST_F(Screenshot, MainWindowWithARecordedClass) {
                     students->visualItemRect(students->item(0)).center());
   Settle();
   const QImage image = Framed(MainView());
+  ASSERT_TRUE(image.save(QString::fromLocal8Bit(target)));
+}
+
+TEST_F(Screenshot, OralCountdownOnTheQuestionForTheNextDisk) {
+  const char* target = std::getenv("TALLWICK_COUNTDOWN_SCREENSHOT");
+  if (target == nullptr || !std::filesystem::exists(TALLWICK_TUTOR_BIN))
+    GTEST_SKIP() << "set TALLWICK_COUNTDOWN_SCREENSHOT to the file to write (tallwick-tutor must be built)";
+  ResetOralTimerState();
+  const std::string disk = temp_.File("floppy");
+  Tutor({"vd", disk, "Ann", "Smith", "Lesson 1", "92"});
+  Tutor({"vd", disk, "Ann", "Smith", "Lesson 2", "88"});
+  dos::MapDrive('A', disk, dos::kDriveRemovable);
+  WriteSettings("Quillfen=0\r\nData file=class\r\nStudent disk=A:\\\r\nOrals=1\r\nOral time=5\r\n");
+  ASSERT_TRUE(Start());
+  QImage image;
+  WhenModalOpens([&](QWidget* box) {
+    win::SendMessage(main_, win::WM_TIMER, kOralTimer);  // a second has passed
+    Settle();
+    image = Framed(MainView());
+    const QImage framed_box = Framed(box);
+    QPainter p(&image);
+    p.drawImage((image.width() - framed_box.width()) / 2, (image.height() - framed_box.height()) / 2,
+                framed_box);
+    p.end();
+    qobject_cast<QMessageBox*>(box)->button(QMessageBox::Cancel)->click();
+  });
+  QTest::mouseClick(Widget<QWidget>(kRecordCommand), Qt::LeftButton);
+  Settle();
+  ResetOralTimerState();
+  ASSERT_FALSE(image.isNull());
   ASSERT_TRUE(image.save(QString::fromLocal8Bit(target)));
 }
 
