@@ -58,7 +58,8 @@ void AcceptDialog(win::Hwnd dialog) {
   if (!AcceptMinutes(dialog)) return;
   ProgramState& s = State();
   s.oral_sound_file = FieldText(dialog, kOralSoundFileField, kSoundLimit);
-  if (const win::Control* check = win::GetControl(dialog, kOralAutoStartCheck)) s.orals = check->checked();
+  if (const win::Control* check = win::GetControl(dialog, kOralAutoStartCheck))
+    s.orals = check->checked();
   win::EndDialog(dialog, win::IDOK);
 }
 

@@ -4,8 +4,8 @@
 #include <QImage>
 #include <QMessageBox>
 
-#include "resources/ids.h"
 #include "qt/qt_window_fixture.h"
+#include "resources/ids.h"
 #include "timer/countdown.h"
 #include "timer/oral_timer_state.h"
 
@@ -59,16 +59,17 @@ TEST_F(QtOralCountdown, IsDrawnOnTheOpenQuestionBoxAndTakenAwayWhenTheTimeIsUp) 
     title_at_end = modal->windowTitle();
     qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Ok)->click();
   });
-  AskUser("I recorded the scores. \n\r\n\rDo you want to insert another disk and record more "
-          "scores?\n\r\n\r",
-          win::MB_OKCANCEL);
+  AskUser(
+      "I recorded the scores. \n\r\n\rDo you want to insert another disk and record more "
+      "scores?\n\r\n\r",
+      win::MB_OKCANCEL);
 
   ASSERT_FALSE(drawn.isNull());
   EXPECT_TRUE(title_while_drawn.endsWith(QStringLiteral(" left for the oral exam")))
       << title_while_drawn.toStdString();
   EXPECT_GT(DarkPixels(Middle(drawn)), 100 * 60 / 10);  // the type fills the middle
   EXPECT_GT(DarkPixels(Middle(drawn)), 3 * DarkPixels(Middle(plain)));
-  EXPECT_EQ(drawn.pixel(2, 2), qRgb(255, 255, 255));   // on white, corner to corner
+  EXPECT_EQ(drawn.pixel(2, 2), qRgb(255, 255, 255));  // on white, corner to corner
   EXPECT_EQ(title_at_end, QStringLiteral("Time is up!"));
   EXPECT_EQ(cleaned, plain);
   EXPECT_EQ(Caption(), "Time is up!");

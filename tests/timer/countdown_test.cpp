@@ -11,8 +11,8 @@ TEST(CountdownText, IsWholeMinutesAndTwoDigitsOfSeconds) {
   const struct {
     int seconds;
     const char* text;
-  } cases[] = {{1, "0:01"}, {59, "0:59"}, {60, "1:00"}, {425, "7:05"}, {600, "10:00"},
-               {5940, "99:00"}};
+  } cases[] = {{1, "0:01"},   {59, "0:59"},   {60, "1:00"},
+               {425, "7:05"}, {600, "10:00"}, {5940, "99:00"}};
   for (const auto& c : cases) EXPECT_EQ(CountdownText(c.seconds), c.text) << c.seconds;
 }
 
