@@ -21,9 +21,19 @@ void Capture(QtMsgType type, const QMessageLogContext& context, const QString& m
   if (original_handler) original_handler(type, context, message);
 }
 
+// Capture below the filter, once for the whole test binary: installed a second time, Capture
+// would pass on to the filter and the filter back to Capture, without end.
+void InstallCaptureUnderTheFilter() {
+  static const bool installed = [] {
+    original_handler = qInstallMessageHandler(&Capture);
+    qt::InstallQtMessageFilter();
+    return true;
+  }();
+  (void)installed;
+}
+
 TEST(QtMessages, OnlyTheRuntimeFolderNoticeIsDropped) {
-  original_handler = qInstallMessageHandler(&Capture);
-  qt::InstallQtMessageFilter();
+  InstallCaptureUnderTheFilter();
   passed_on.clear();
   qWarning("QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to '/tmp/runtime-someone'");
   qWarning("QStandardPaths: wrong permissions on runtime directory /tmp/r, 0755 instead of 0700");
@@ -34,8 +44,7 @@ TEST(QtMessages, OnlyTheRuntimeFolderNoticeIsDropped) {
 }
 
 TEST(QtMessages, NoticesWhileStartingAreHeldAndThenPassedOn) {
-  original_handler = qInstallMessageHandler(&Capture);
-  qt::InstallQtMessageFilter();
+  InstallCaptureUnderTheFilter();
   passed_on.clear();
   {
     const qt::StartGuard guard;
