@@ -384,5 +384,20 @@ TEST_F(ConvertScoreFileTest, EndlessNewStudentsTakeBoundedMemory) {
   EXPECT_LT(growth, 8L << 10);
 }
 
+TEST_F(ConvertScoreFileTest, EndlessNewExercisesPastTheLimitAreCountedInBoundedMemory) {
+  Put("DISK/vd.vd", "[Misc]\r\nSKey=abc\r\nNumber of sets=249\r\n[Sets]\r\nVerbs=249\r\n");
+  std::string score_vd;
+  for (int i = 0; i < 200000; ++i) score_vd += Line("Ann", "Smith", "Ex" + std::to_string(i), 50);
+  Put("DISK/score.vd", score_vd);
+  EXPECT_EQ(ConvertScoreFile(),
+            "I didn't record more than 10000 exercises, Ex0 and others -- a score file can hold "
+            "only 249 exercises.");
+  if (testing::kSanitized) return;  // the sanitizer's bookkeeping hides the program's own use
+  const long growth = testing::PeakGrowthKiB([] { ConvertScoreFile(); });
+  if (growth < 0) GTEST_SKIP() << "peak memory cannot be measured here";
+  // A few MiB at most; every one of the 200 000 names remembered would take some 15 MiB.
+  EXPECT_LT(growth, 8L << 10);
+}
+
 }  // namespace
 }  // namespace tw
