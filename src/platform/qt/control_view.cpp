@@ -2,7 +2,10 @@
 
 #include <QWidget>
 
+#include "platform/qt/accessible_views.h"
 #include "platform/qt/control_views.h"
+#include "platform/qt/qt_text.h"
+#include "resources/accessible_names.h"
 
 namespace tw::qt {
 
@@ -33,6 +36,7 @@ void ControlView::Notify(int code) const {
 }
 
 ControlView* CreateControlView(win::Hwnd window, int index, QWidget* parent, DialogBaseUnits units) {
+  InstallAccessibleViews();
   const win::Control& control = *win::GetWindow(window)->controls.at(static_cast<std::size_t>(index));
   ControlView* view = nullptr;
   switch (control.kind()) {
@@ -54,6 +58,10 @@ ControlView* CreateControlView(win::Hwnd window, int index, QWidget* parent, Dia
     place.setHeight(view->widget()->sizeHint().height());
   view->widget()->setGeometry(place);
   if (control.id() >= 0) view->widget()->setObjectName(ControlObjectName(control.id()));
+  if (const res::DialogTemplate* layout = win::GetWindow(window)->layout) {
+    const std::string name = res::AccessibleName(layout->controls, static_cast<std::size_t>(index));
+    if (!name.empty()) view->widget()->setAccessibleName(FromAnsi(name));
+  }
   view->Refresh();
   return view;
 }

@@ -47,7 +47,8 @@ class CountdownOverlay : public QWidget {
 
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
-    p.fillRect(rect(), Qt::white);
+    // The palette's field colours: black on white in a light palette, and readable in a dark one.
+    p.fillRect(rect(), palette().color(QPalette::Base));
     // 150 pixels high, or less when the pop-up is too small to show the whole of the type.
     QFont font = font_;
     const QFontMetrics full(font);
@@ -55,7 +56,7 @@ class CountdownOverlay : public QWidget {
                                  0.95 * width() / std::max(1, full.horizontalAdvance(text_))});
     if (fit < 1.0) font.setPixelSize(std::max(8, static_cast<int>(150 * fit)));
     p.setFont(font);
-    p.setPen(Qt::black);
+    p.setPen(palette().color(QPalette::Text));
     const int text_height = QFontMetrics(font).height();
     // Centred across, and its line box centred down the client area.
     p.drawText(QRect(0, (height() - text_height) / 2, width(), text_height),
