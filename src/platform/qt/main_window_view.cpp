@@ -46,10 +46,8 @@ MainWindowView::MainWindowView(win::Hwnd window)
   setObjectName(QStringLiteral("tallwick_main_window"));
   setWindowIcon(TallwickIcon());
   page_ = new TemplatePage(window, this);
-  // The class background is the window colour.
-  QPalette background = page_->palette();
-  background.setColor(QPalette::Window, background.color(QPalette::Base));
-  page_->setPalette(background);
+  // The class background is the window colour: the palette's base, followed when it changes.
+  page_->setBackgroundRole(QPalette::Base);
   page_->setAutoFillBackground(true);
   setCentralWidget(page_);
 

@@ -1,0 +1,93 @@
+// The manual's pictures of the real window (the countdown's is made beside the screenshot), and
+// the main window under a dark palette. Written
+// only when TALLWICK_PICTURES names the folder to write them into, e.g.
+//   TALLWICK_PICTURES=docs/pictures build/tests/qt/tallwick_qt_tests --gtest_filter='ManualPictures*'
+// Without it the same steps run, and what the pictures show is checked.
+#include <QApplication>
+#include <QListWidget>
+#include <QPalette>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "qt/picture_fixture.h"
+
+namespace tw::testing {
+namespace {
+
+class ManualPictures : public PictureTest {
+ protected:
+  void SetUp() override {
+    PictureTest::SetUp();
+    if (!std::filesystem::exists(TALLWICK_TUTOR_BIN)) GTEST_SKIP() << "tallwick-tutor is not built";
+    WriteClassDisks();
+    ASSERT_TRUE(Start());
+  }
+  void Save(const QImage& image, const char* name) {
+    ASSERT_FALSE(image.isNull()) << name;
+    const char* folder = std::getenv("TALLWICK_PICTURES");
+    if (folder == nullptr) return;
+    std::filesystem::create_directories(folder);
+    ASSERT_TRUE(image.save(QString::fromLocal8Bit(folder) + "/" + name)) << name;
+  }
+  void ClassShown() {
+    for (const char* disk : {"C:\\DISKS\\ANN", "C:\\DISKS\\BO", "C:\\DISKS\\CY"}) Record(disk);
+    QTest::mouseClick(Widget<QWidget>(kDataFileRadio), Qt::LeftButton);
+    Settle();
+  }
+  void PickStudent(const char* name) {
+    auto* students = Widget<QListWidget>(kStudentsList);
+    const QList<QListWidgetItem*> found = students->findItems(name, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1) << name;
+    QTest::mouseClick(students->viewport(), Qt::LeftButton, {},
+                      students->visualItemRect(found.front()).center());
+    Settle();
+  }
+};
+
+TEST_F(ManualPictures, TheMainWindowARecordingAndOneStudent) {
+  QImage recording;
+  Record("C:\\DISKS\\ANN", &recording);
+  Save(recording, "recording.png");
+  Record("C:\\DISKS\\BO");
+  Record("C:\\DISKS\\CY");
+  QTest::mouseClick(Widget<QWidget>(kDataFileRadio), Qt::LeftButton);
+  Settle();
+  EXPECT_EQ(Widget<QListWidget>(kStudentsList)->count(), 3);
+  Save(Framed(MainView()), "main-window.png");
+  PickStudent("Lee, Bo");
+  EXPECT_TRUE(Model(kOneStudentRadio).checked());
+  Save(Framed(MainView()), "one-student.png");
+}
+
+TEST_F(ManualPictures, TheMainWindowUnderADarkPalette) {
+  ClassShown();
+  PickStudent("Smith, Ann");
+  const QPalette light = QApplication::palette();
+  QPalette dark;
+  dark.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2e));
+  dark.setColor(QPalette::WindowText, QColor(0xe8, 0xe8, 0xe8));
+  dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x20));
+  dark.setColor(QPalette::AlternateBase, QColor(0x2b, 0x2b, 0x2e));
+  dark.setColor(QPalette::Text, QColor(0xe8, 0xe8, 0xe8));
+  dark.setColor(QPalette::Button, QColor(0x3a, 0x3a, 0x3e));
+  dark.setColor(QPalette::ButtonText, QColor(0xe8, 0xe8, 0xe8));
+  dark.setColor(QPalette::Highlight, QColor(0x3d, 0x6f, 0xb5));
+  dark.setColor(QPalette::HighlightedText, Qt::white);
+  QApplication::setPalette(dark);
+  Settle();
+  const QImage image = Framed(MainView());
+  QApplication::setPalette(light);
+  Settle();
+  // The frame around Record and Browse is drawn in the palette's text colour, light on dark: no
+  // pixel of the window is black.
+  int black = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (qGray(image.pixel(x, y)) < 16) ++black;
+  EXPECT_EQ(black, 0) << "pixels drawn in a fixed black under a dark palette";
+  Save(image, "dark-main-window.png");
+}
+
+}  // namespace
+}  // namespace tw::testing
