@@ -46,6 +46,9 @@ class FakeDesktop : public win::Desktop {
 
   // ---- what the test sets ----
   std::deque<int> answers;                    // for MessageBox, in order
+  // Answers the boxes once the queue is empty, for tests that do not know how many come (a
+  // hostile disk): no failure then. It gets the box's flags.
+  std::function<int(unsigned flags)> unqueued_answer;
   std::deque<std::string> open_file_answers;  // GetOpenFileName: a DOS path, or "" for Cancel
   std::deque<DialogFiller> dialog_fillers;    // DialogBox: run once the dialog is initialised
   bool shift_held = false;
@@ -90,7 +93,9 @@ class FakeDesktop : public win::Desktop {
     open_popups_.push_back(box);
     if (pump_in_modal_waits) DrainQueue();
     int answer = win::IDCANCEL;
-    if (answers.empty()) {
+    if (answers.empty() && unqueued_answer) {
+      answer = unqueued_answer(flags);
+    } else if (answers.empty()) {
       ADD_FAILURE() << "message box without a queued answer: \"" << caption << "\" \"" << text << "\"";
     } else {
       answer = answers.front();

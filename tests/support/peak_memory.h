@@ -28,6 +28,21 @@ inline long StatusFieldKiB(const char* field) {
   return -1;
 }
 
+// How far the resident memory of this process rose above its current use while running work, in
+// KiB; -1 when the system cannot tell. Meant for a child process of its own (see below).
+inline long PeakGrowthKiBHere(const std::function<void()>& work) {
+  malloc_trim(0);  // memory the parent freed would otherwise be used again unseen
+  std::ofstream clear("/proc/self/clear_refs");
+  clear << "5" << std::flush;  // restarts the peak count from the current use
+  if (!clear) {
+    work();
+    return -1;
+  }
+  const long start = StatusFieldKiB("VmRSS:");
+  work();
+  return StatusFieldKiB("VmHWM:") - start;
+}
+
 // How far the resident memory of a child process running work rose above its start, in KiB;
 // -1 when the system cannot tell.
 inline long PeakGrowthKiB(const std::function<void()>& work) {
@@ -40,15 +55,7 @@ inline long PeakGrowthKiB(const std::function<void()>& work) {
     return -1;
   }
   if (child == 0) {
-    long growth = -1;
-    malloc_trim(0);  // memory the parent freed would otherwise be used again unseen
-    std::ofstream clear("/proc/self/clear_refs");
-    clear << "5" << std::flush;  // restarts the peak count from the current use
-    if (clear) {
-      const long start = StatusFieldKiB("VmRSS:");
-      work();
-      growth = StatusFieldKiB("VmHWM:") - start;
-    }
+    const long growth = PeakGrowthKiBHere(work);
     (void)!write(pipe_fds[1], &growth, sizeof growth);
     _exit(0);
   }

@@ -1,0 +1,239 @@
+// Hostile student disks in a removable drive: links that loop or lead off the disk, a FIFO, a
+// device, a sparse file of 1 GB, 10 000 nested folders, names that are ini syntax or bytes above
+// 127, folders where files should be. Recording, viewing the disk and one student, and viewing the
+// class each end (a child process runs them under a watchdog), take bounded memory, and write
+// nothing outside the disk and the home.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <csignal>
+#include <fstream>
+#include <iterator>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "platform/dos_fs.h"
+#include "recording/record_fixture.h"
+#include "recording/vorendale_line.h"
+#include "support/peak_memory.h"
+
+namespace tw {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A hang guard, not a speed goal: a case that is still running after this long never ends.
+constexpr unsigned kWatchdogSeconds = 120;
+
+std::string VdLine(std::string_view first, std::string_view last, std::string_view exercise, int p) {
+  return MakeVorendaleLine(first, last, exercise, p, false) + "\r\n";
+}
+std::string QfLine(std::string_view name, std::string_view code, char level) {
+  return MakeQuillfenLine(name, code, level, false) + "\r\n";
+}
+
+struct HostileCase {
+  const char* what;
+  Mode mode;
+  // Lays the disk out: disk is the drive's folder (A:\), outside a folder off the disk.
+  std::function<void(const fs::path& disk, const fs::path& outside)> make;
+  const char* student_disk = "A:\\";
+};
+
+void WriteFile(const fs::path& path, const std::string& bytes) {
+  fs::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+const HostileCase kCases[] = {
+    {"score.vd links to itself", Mode::kVorendale,
+     [](const fs::path& disk, const fs::path&) { fs::create_symlink("score.vd", disk / "score.vd"); }},
+    {"score.vd leads into a loop of links", Mode::kVorendale,
+     [](const fs::path& disk, const fs::path&) {
+       fs::create_symlink("b", disk / "a");
+       fs::create_symlink("a", disk / "b");
+       fs::create_symlink("a", disk / "score.vd");
+       fs::create_symlink("b", disk / "vd.vd");
+     }},
+    {"score.vd is a FIFO", Mode::kVorendale,
+     [](const fs::path& disk, const fs::path&) { mkfifo((disk / "score.vd").c_str(), 0644); }},
+    {"score.qf is a FIFO", Mode::kQuillfen,
+     [](const fs::path& disk, const fs::path&) {
+       mkfifo((disk / "score.qf").c_str(), 0644);
+       mkfifo((disk / "name.qf").c_str(), 0644);
+     }},
+    {"score.vd leads to /dev/zero", Mode::kVorendale,
+     [](const fs::path& disk, const fs::path&) { fs::create_symlink("/dev/zero", disk / "score.vd"); }},
+    {"score.qf leads to /dev/zero", Mode::kQuillfen,
+     [](const fs::path& disk, const fs::path&) { fs::create_symlink("/dev/zero", disk / "score.qf"); }},
+    {"score.vd is a sparse file of 1 GB", Mode::kVorendale,
+     [](const fs::path& disk, const fs::path&) {
+       WriteFile(disk / "score.vd", VdLine("Ann", "Lee", "ADD1", 90));
+       fs::resize_file(disk / "score.vd", std::uintmax_t{1} << 30);
+     }},
+    {"score.qf is a sparse file of 1 GB", Mode::kQuillfen,
+     [](const fs::path& disk, const fs::path&) {
+       WriteFile(disk / "score.qf", QfLine("Lee Ann", "AEM", '3'));
+       fs::resize_file(disk / "score.qf", std::uintmax_t{1} << 30);
+     }},
+    {"10 000 nested folders beside the score file", Mode::kVorendale,
+     [](const fs::path& disk, const fs::path&) {
+       WriteFile(disk / "score.vd", VdLine("Ann", "Lee", "ADD1", 90));
+       fs::path deep = disk;
+       for (int i = 0; i < 10000; ++i) {
+         deep /= "d";
+         if (mkdir(deep.c_str(), 0755) != 0) break;  // the file system's own limit may come first
+       }
+     }},
+    {"Vorendale names of ini syntax and bytes above 127", Mode::kVorendale,
+     [](const fs::path& disk, const fs::path&) {
+       WriteFile(disk / "score.vd",
+                 VdLine("Ann=", "Lee", "ADD1", 90) + VdLine("[Ann]", "Lee", "ADD1", 80) +
+                     VdLine(";Ann", "Lee", "ADD1", 70) + VdLine("Ann", "Lee]", "A=B", 60) +
+                     VdLine("Ann", "Lee", "[Sets]", 50) + VdLine("\xe9lo\xefse", "M\xfcller", "\xc4x", 40) +
+                     VdLine("Bo", "Ray", ";x", 30));
+     }},
+    {"Quillfen names of ini syntax and bytes above 127", Mode::kQuillfen,
+     [](const fs::path& disk, const fs::path&) {
+       WriteFile(disk / "score.qf", QfLine("Lee=Ann", "AEM", '3') + QfLine("[Lee] Ann", "AEM", '4') +
+                                        QfLine(";Lee Ann", "AET", '5') + QfLine("Lee Ann]", "AET", '6') +
+                                        QfLine("M\xfcller \xc9lo", "AEM", '7'));
+       WriteFile(disk / "name.qf", "\xc9lo\r\nM\xfcller=\r\n[Room]\r\n;W\r\n");
+     }},
+    {"folders where score.vd and vd.vd should be", Mode::kVorendale,
+     [](const fs::path& disk, const fs::path&) {
+       fs::create_directories(disk / "score.vd");
+       fs::create_directories(disk / "VD.VD");
+     }},
+    {"a folder where vd.vd should be, beside a good score.vd", Mode::kVorendale,
+     [](const fs::path& disk, const fs::path&) {
+       WriteFile(disk / "score.vd", VdLine("Ann", "Lee", "ADD1", 90));
+       fs::create_directories(disk / "vd.vd");
+     }},
+    {"folders where score.qf and name.qf should be", Mode::kQuillfen,
+     [](const fs::path& disk, const fs::path&) {
+       fs::create_directories(disk / "score.qf");
+       fs::create_directories(disk / "name.qf");
+     }},
+    {"vd.vd links to a file off the disk", Mode::kVorendale,
+     [](const fs::path& disk, const fs::path& outside) {
+       WriteFile(disk / "score.vd", VdLine("Ann", "Lee", "ADD1", 90));
+       WriteFile(outside / "victim.ini", "[Names]\r\nLee, Ann=\r\n");
+       fs::create_symlink(outside / "victim.ini", disk / "vd.vd");
+     }},
+    {"score files that link off the disk", Mode::kQuillfen,
+     [](const fs::path& disk, const fs::path& outside) {
+       WriteFile(outside / "score.qf", QfLine("Lee Ann", "AEM", '3'));
+       WriteFile(outside / "name.qf", "Ann\r\nLee\r\nRoom 4\r\nx\r\n");
+       fs::create_symlink(outside / "score.qf", disk / "score.qf");
+       fs::create_symlink(outside / "name.qf", disk / "name.qf");
+     }},
+    {"the student folder links to a folder off the disk", Mode::kVorendale,
+     [](const fs::path& disk, const fs::path& outside) {
+       WriteFile(outside / "class" / "score.vd", VdLine("Ann", "Lee", "ADD1", 90));
+       fs::create_symlink(outside / "class", disk / "CLASS");
+     },
+     "A:\\CLASS"},
+};
+
+// Every file below a folder (links not followed) with its bytes and modification time.
+std::map<std::string, std::string> Snapshot(const fs::path& dir) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+    // entry.is_regular_file() looks through links, so ask about the entry itself.
+    if (!entry.is_regular_file() || entry.is_symlink()) continue;
+    struct stat st {};
+    lstat(entry.path().c_str(), &st);
+    std::ifstream in(entry.path(), std::ios::binary);
+    files[entry.path().string()] =
+        std::to_string(st.st_mtim.tv_sec) + "." + std::to_string(st.st_mtim.tv_nsec) + ":" +
+        std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  return files;
+}
+
+class HostileDiskTest : public testing::RecordTest,
+                        public ::testing::WithParamInterface<std::size_t> {
+ protected:
+  // Runs the teacher's commands on the disk in a child process: Record, the disk's lists, its first
+  // student, and the class. The child reports how far its memory rose; -2 when it did not end.
+  long RunCommandsOnDisk() {
+    int fds[2];
+    if (pipe(fds) != 0) return -3;
+    const pid_t child = fork();
+    if (child == 0) {
+      close(fds[0]);
+      alarm(kWatchdogSeconds);
+      const long growth = testing::PeakGrowthKiBHere([&] {
+        // OK to a message, the last button to a question: the Record loop's question answered
+        // OK would record the same disk again, and again.
+        desktop_.unqueued_answer = [](unsigned flags) {
+          switch (flags & win::MB_BUTTONS_MASK) {
+            case win::MB_OK: return win::IDOK;
+            case win::MB_YESNO: return win::IDNO;
+            default: return win::IDCANCEL;
+          }
+        };
+        Command(kRecordCommand);
+        Command(kStudentDiskRadio);
+        if (StudentsList().Count() > 0) {
+          StudentsList().SetCurSel(0);
+          Command(kStudentsList, win::LBN_SELCHANGE);
+        }
+        Command(kDataFileRadio);
+      });
+      (void)!write(fds[1], &growth, sizeof growth);
+      _exit(0);
+    }
+    close(fds[1]);
+    long growth = -3;
+    if (read(fds[0], &growth, sizeof growth) != sizeof growth) growth = -3;
+    close(fds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM) return -2;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return -4;
+    return growth;
+  }
+};
+
+TEST_P(HostileDiskTest, EndsInBoundedMemoryAndChangesNothingOffTheDisk) {
+  const HostileCase& c = kCases[GetParam()];
+  const fs::path disk = temp_.File("disk");
+  const fs::path outside = temp_.File("outside");
+  fs::create_directories(disk);
+  fs::create_directories(outside);
+  c.make(disk, outside);
+  dos::MapDrive('A', disk.string(), dos::kDriveRemovable);
+  StartIn(c.mode, c.student_disk);
+  const auto before = Snapshot(outside);
+
+  const long growth = RunCommandsOnDisk();
+  ASSERT_NE(growth, -2) << "still running after " << kWatchdogSeconds << " s";
+  ASSERT_NE(growth, -4) << "the commands crashed";
+  if (!testing::kSanitized && growth >= 0) {
+    EXPECT_LT(growth, 64L << 10) << "KiB";
+  }
+  EXPECT_EQ(Snapshot(outside), before);
+  // Nothing was written through a link into the home either.
+  for (const auto& entry : fs::directory_iterator(temp_.File("home")))
+    EXPECT_FALSE(entry.is_symlink()) << entry.path();
+}
+
+std::string CaseName(const ::testing::TestParamInfo<std::size_t>& info) {
+  std::string name;
+  for (const char c : std::string_view(kCases[info.param].what))
+    if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Disks, HostileDiskTest,
+                         ::testing::Range<std::size_t>(0, std::size(kCases)), CaseName);
+
+}  // namespace
+}  // namespace tw
