@@ -23,7 +23,15 @@ void DeleteStudent() {
                              win::MB_YESNO | win::MB_ICONEXCLAMATION);
   if (answer != win::IDYES) return;
   // Keys match in any letter case, so the student goes however the file spells the name.
-  ProfileDeleteKey(path, "Names", name);
+  if (!ProfileDeleteKey(path, "Names", name)) {
+    if (ProfileUnreadable(path)) {
+      ShowMessage("I couldn't read the data file " + UpperCopy(path) + ", so I didn't erase the "
+                  "scores of " + name + ".");
+    } else {
+      ShowMessage("I couldn't erase the scores of " + name + " from " + UpperCopy(path) +
+                  ". Is the disk full or write-protected?");
+    }
+  }
   RebuildLists();
 }
 

@@ -85,14 +85,6 @@ void AddEntriesAverage(const std::vector<std::string>& exercises, Mode mode, Rep
   AddOneStudentAverage(mode, sum, number, State().expected_level, out);
 }
 
-bool WriteReportFile(const Text& path, const std::string& bytes) {
-  dos::File file;
-  if (file.Create(path) != dos::kOk) return false;
-  const long written = file.Write(bytes.data(), bytes.size());
-  const bool closed = file.Close();
-  return written == static_cast<long>(bytes.size()) && closed;
-}
-
 }  // namespace
 
 void MakeReport() {
@@ -132,7 +124,7 @@ void MakeReport() {
   budget.Close();
 
   const Text path = State().program_folder + "untitled.txt";
-  const bool written = WriteReportFile(path, report.Bytes());
+  const bool written = dos::ReplaceFile(path, report.Bytes());
   SetStatus(Status::kNormal);
   // An old report must never be opened as if it were this one.
   if (!written) {

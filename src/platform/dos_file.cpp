@@ -11,6 +11,7 @@
 
 #include "platform/dos_internal.h"
 #include "platform/dos_test_hooks.h"
+#include "platform/ini_disk.h"
 
 namespace tw::dos {
 
@@ -170,6 +171,12 @@ bool File::Close() {
   if (fd_ < 0) return false;
   const int fd = std::exchange(fd_, -1);
   return close(fd) == 0;
+}
+
+bool ReplaceFile(std::string_view dos_path, std::string_view bytes) {
+  const std::string host = ToHostFile(dos_path);
+  ini::FileIdentity written;
+  return !host.empty() && ini::WriteFileAtomically(host, bytes, written);
 }
 
 int DeleteFile(std::string_view dos_path) {

@@ -86,6 +86,12 @@ std::uint64_t TotalSize(int drive_index);
 // Existing components are found without regard to case; missing ones keep the case given. Empty
 // when the drive is not mapped.
 std::string ToHost(std::string_view dos_path);
+// The host path of a file that is read and replaced whole (ini files, the report). On the
+// teacher's own drives (C:, Z: and fixed drives of drives.ini) a symbolic link in the file's place
+// is followed to its target, so that a write replaces the target and the link stays: a data file
+// linked into a shared folder stays shared. On removable drives it is ToHost: nothing is ever
+// written through a link there.
+std::string ToHostFile(std::string_view dos_path);
 // The full DOS form of a path: drive, "\" separators, "." and ".." folded.
 std::string FullDosPath(std::string_view dos_path);
 // True for a path that a person typed, dropped or picked in host form ("/..." or "~/...").
@@ -160,6 +166,10 @@ class File {
   int fd_ = -1;
 };
 
+// Replaces the file by bytes, atomically (a new file beside it, renamed over it): a failed write
+// leaves the old file whole. Refused for a read-only file and for anything but a plain file in its
+// place; links as ToHostFile says.
+bool ReplaceFile(std::string_view dos_path, std::string_view bytes);
 int DeleteFile(std::string_view dos_path);  // 0 or a DOS error code
 bool GetFileDateTime(std::string_view dos_path, std::uint16_t& date, std::uint16_t& time);
 bool SetFileDateTime(std::string_view dos_path, std::uint16_t date, std::uint16_t time);
@@ -175,6 +185,8 @@ class TextFileReader {
   int Open(std::string_view dos_path);
   // False at the end of the file (line is then empty).
   bool ReadLine(Text& line);
+  // True when a read error ended the file early.
+  bool Failed() const { return failed_; }
   void Close();
 
  private:
@@ -184,6 +196,7 @@ class TextFileReader {
   std::size_t filled_ = 0;
   bool ended_ = true;
   bool skip_lf_ = false;  // the last line ended at a CR: an LF that follows belongs to it
+  bool failed_ = false;
   bool Fill();
 };
 

@@ -1,4 +1,7 @@
 // DOS paths: parsing against the current directory, folding, and the way to and from host paths.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "platform/dos_internal.h"
 
 namespace tw::dos {
@@ -87,6 +90,29 @@ void ResetCurrentDirectory() { Current() = DosPath{kDriveC, {}}; }
 std::string ToHost(std::string_view dos_path) {
   const std::optional<DosPath> path = internal::ParseDosPath(dos_path);
   return path ? internal::HostPathOf(*path) : std::string();
+}
+
+std::string ToHostFile(std::string_view dos_path) {
+  const std::optional<DosPath> path = internal::ParseDosPath(dos_path);
+  if (!path) return {};
+  std::string host = internal::HostPathOf(*path);
+  if (host.empty() || GetDriveType(path->drive) == kDriveRemovable) return host;
+  // A chain of links ends at the file; one that loops gives up where it stands, and the write
+  // then replaces that link.
+  for (int hop = 0; hop < 40; ++hop) {
+    struct stat st;
+    if (lstat(host.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) break;
+    std::string target(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 4095) + 1, '\0');
+    const ssize_t n = readlink(host.c_str(), target.data(), target.size());
+    if (n <= 0 || static_cast<std::size_t>(n) >= target.size()) break;
+    target.resize(static_cast<std::size_t>(n));
+    if (target.front() != '/') {
+      const std::size_t slash = host.rfind('/');
+      target = host.substr(0, slash == 0 ? 1 : slash) + (slash == 0 ? "" : "/") + target;
+    }
+    host = std::move(target);
+  }
+  return host;
 }
 
 std::string FullDosPath(std::string_view dos_path) {

@@ -1,11 +1,16 @@
 #include "platform/ini_disk.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <ctime>
+#include <memory>
+#include <set>
+#include <utility>
 
 #include "platform/ini_test_hooks.h"
 
@@ -14,10 +19,17 @@ namespace {
 
 WriteStep g_failing_step = WriteStep::kNone;
 int g_failing_error = 0;
+std::string g_failing_path;     // "" for any file
+std::string g_writing_path;     // the file being written now
+std::string g_unreadable_path;  // a test's file that reads as if this process may not read it
+
+bool FaultArmed(WriteStep step) {
+  return g_failing_step == step && (g_failing_path.empty() || g_failing_path == g_writing_path);
+}
 
 // True (with errno set) when a test asked this step of the next write to fail.
 bool InjectedFault(WriteStep step) {
-  if (g_failing_step != step) return false;
+  if (!FaultArmed(step)) return false;
   g_failing_step = WriteStep::kNone;
   errno = g_failing_error;
   return true;
@@ -83,7 +95,7 @@ bool ReadAll(int fd, std::string& bytes, std::int64_t expected) {
 
 bool WriteAll(int fd, std::string_view bytes) {
   std::size_t done = 0;
-  const std::size_t stop_at = g_failing_step == WriteStep::kWrite ? bytes.size() / 2 : bytes.size();
+  const std::size_t stop_at = FaultArmed(WriteStep::kWrite) ? bytes.size() / 2 : bytes.size();
   while (done < stop_at) {
     const ssize_t put = write(fd, bytes.data() + done, stop_at - done);
     if (put < 0 && errno == EINTR) continue;
@@ -100,11 +112,73 @@ std::string FolderOf(const std::string& path) {
   return path.substr(0, slash);
 }
 
+// The host's name as it may stand in a file name on any disk: letters, digits, "." and "_";
+// anything else becomes "_".
+std::string HostTag() {
+  char name[256] = {};
+  if (gethostname(name, sizeof name - 1) != 0 || name[0] == '\0') return "host";
+  std::string tag(name);
+  if (tag.size() > 32) tag.resize(32);
+  for (char& c : tag) {
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                       c == '.' || c == '_';
+    if (!plain) c = '_';
+  }
+  return tag;
+}
+
+const std::string& TempPrefix() {
+  static const std::string prefix = ".tallwick-" + HostTag() + "-";
+  return prefix;
+}
+
+// The process id of one of this host's temporary names (prefix, pid, "-", counter, ".tmp"),
+// or 0 for any other name.
+pid_t TempOwner(std::string_view name) {
+  const std::string& prefix = TempPrefix();
+  if (!name.starts_with(prefix) || !name.ends_with(".tmp")) return 0;
+  name = name.substr(prefix.size(), name.size() - prefix.size() - 4);
+  const std::size_t dash = name.find('-');
+  if (dash == 0 || dash == std::string_view::npos || dash + 1 == name.size() || dash > 9) return 0;
+  pid_t pid = 0;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    if (i == dash) continue;
+    if (name[i] < '0' || name[i] > '9') return 0;
+    if (i < dash) pid = pid * 10 + (name[i] - '0');
+  }
+  return pid;
+}
+
+// This process writes one file at a time, so its own temporary files are all left-overs of an
+// earlier process that had the same id.
+bool ProcessGone(pid_t pid) { return pid == getpid() || (kill(pid, 0) != 0 && errno == ESRCH); }
+
+// Removes what killed writes of this host left in folder. Once per folder and process: a folder
+// is told by its identity, so the next disk in the same drive is looked at again. Another host
+// may be writing into a shared folder, so its files are left alone.
+void RemoveLeftOverTemps(const std::string& folder) {
+  static std::set<std::pair<dev_t, ino_t>> cleaned;
+  struct stat st{};
+  if (stat(folder.c_str(), &st) != 0 || !cleaned.emplace(st.st_dev, st.st_ino).second) return;
+  std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(folder.c_str()), closedir);
+  if (!dir) return;
+  const int saved_errno = errno;
+  while (const dirent* entry = readdir(dir.get())) {
+    const pid_t pid = TempOwner(entry->d_name);
+    if (pid <= 0 || !ProcessGone(pid)) continue;
+    const std::string path = folder + "/" + entry->d_name;
+    struct stat left{};
+    if (lstat(path.c_str(), &left) == 0 && !S_ISDIR(left.st_mode)) unlink(path.c_str());
+  }
+  errno = saved_errno;
+}
+
 int CreateTempBeside(const std::string& folder, std::string& temp_path) {
   static unsigned long counter = 0;
   if (InjectedFault(WriteStep::kCreate)) return -1;
+  RemoveLeftOverTemps(folder);
   for (int attempt = 0; attempt < 100; ++attempt) {
-    temp_path = folder + "/.tallwick-" + std::to_string(getpid()) + "-" +
+    temp_path = folder + "/" + TempPrefix() + std::to_string(getpid()) + "-" +
                 std::to_string(++counter) + ".tmp";
     const int fd = open(temp_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0 || errno != EEXIST) return fd;
@@ -121,15 +195,23 @@ void FlushFolder(const std::string& folder) {
 
 }  // namespace
 
-void FailNextWriteForTests(WriteStep step, int error) {
+void FailNextWriteForTests(WriteStep step, int error, const std::string& host_path) {
   g_failing_step = step;
   g_failing_error = error;
+  g_failing_path = host_path;
+}
+
+void MakeUnreadableForTests(const std::string& host_path) { g_unreadable_path = host_path; }
+
+std::string TempFileNameForTests(int pid, int counter) {
+  return TempPrefix() + std::to_string(pid) + "-" + std::to_string(counter) + ".tmp";
 }
 
 FileState StatFile(const std::string& path, FileIdentity& identity) {
   struct stat st{};
   if (path.empty()) return FileState::kUnreadable;
   if (stat(path.c_str(), &st) != 0) return StateOfOpenError(errno);
+  if (!g_unreadable_path.empty() && path == g_unreadable_path) return FileState::kUnreadable;
   if (!S_ISREG(st.st_mode) || st.st_size > kMaxIniFileBytes) return FileState::kUnreadable;
   identity = IdentityOf(st);
   return FileState::kPresent;
@@ -138,6 +220,10 @@ FileState StatFile(const std::string& path, FileIdentity& identity) {
 FileState LoadFile(const std::string& path, std::string& bytes, FileIdentity& identity) {
   bytes.clear();
   if (path.empty()) return FileState::kUnreadable;
+  if (!g_unreadable_path.empty() && path == g_unreadable_path) {
+    struct stat st{};
+    return stat(path.c_str(), &st) == 0 ? FileState::kUnreadable : StateOfOpenError(errno);
+  }
   // Not blocking, so that a pipe or a device in the file's place cannot stop the program.
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) return StateOfOpenError(errno);
@@ -159,6 +245,7 @@ FileState LoadFile(const std::string& path, std::string& bytes, FileIdentity& id
 
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, FileIdentity& identity) {
   if (path.empty() || static_cast<std::int64_t>(bytes.size()) > kMaxIniFileBytes) return false;
+  g_writing_path = path;
   const std::string folder = FolderOf(path);
   // The rename replaces whatever entry path names, and a symbolic link is such an entry: it gives
   // way to a regular file, and what it pointed to (perhaps outside the disk) is never written.

@@ -19,7 +19,8 @@ struct Entry {
   Document doc;  // what the file holds, with the open batch's changes
   FileIdentity identity;
   int batch_depth = 0;
-  bool dirty = false;  // the batch changed doc
+  bool dirty = false;         // the batch changed doc
+  bool batch_failed = false;  // a write inside the batch was refused or failed: none of it is kept
   std::uint64_t last_use = 0;
 };
 
@@ -63,6 +64,14 @@ void Forget(Entry& entry, EntryState state) {
   entry.doc = Document();
   entry.state = state;
   entry.dirty = false;
+}
+
+// A write that did not happen: inside a batch it fails the whole batch, so that its end cannot
+// report as saved a file that lacks one of its changes.
+WriteStatus NotWritten(const std::string& path, WriteStatus status) {
+  const auto it = Cache().find(path);
+  if (it != Cache().end() && it->second.batch_depth > 0) it->second.batch_failed = true;
+  return status;
 }
 
 // Brings entry up to the file on disk, reading it again only when its identity changed.
@@ -150,17 +159,17 @@ WriteStatus WriteValue(const std::string& host_path, std::string_view section, s
   value = UpToNul(value);
   if (!StorableSectionName(section) || !StorableKeyName(key) ||
       value.find_first_of("\r\n") != std::string_view::npos) {
-    return WriteStatus::kRefusedName;
+    return NotWritten(host_path, WriteStatus::kRefusedName);
   }
   Entry& entry = Use(host_path);
   if (entry.state == EntryState::kUnreadable || entry.state == EntryState::kStale) {
-    return WriteStatus::kFailed;
+    return NotWritten(host_path, WriteStatus::kFailed);
   }
   switch (entry.doc.Set(section, key, value)) {
     case Document::SetResult::kUnchanged:
       return WriteStatus::kUnchanged;
     case Document::SetResult::kTooLarge:  // could never be written
-      return WriteStatus::kFailed;
+      return NotWritten(host_path, WriteStatus::kFailed);
     case Document::SetResult::kChanged:
       break;
   }
@@ -171,10 +180,12 @@ WriteStatus DeleteKey(const std::string& host_path, std::string_view section,
                       std::string_view key) {
   section = UpToNul(section);
   key = UpToNul(key);
-  if (!StorableSectionName(section) || !StorableKeyName(key)) return WriteStatus::kRefusedName;
+  if (!StorableSectionName(section) || !StorableKeyName(key)) {
+    return NotWritten(host_path, WriteStatus::kRefusedName);
+  }
   Entry& entry = Use(host_path);
   if (entry.state == EntryState::kUnreadable || entry.state == EntryState::kStale) {
-    return WriteStatus::kFailed;
+    return NotWritten(host_path, WriteStatus::kFailed);
   }
   if (!entry.doc.Erase(section, key)) return WriteStatus::kUnchanged;
   return Commit(host_path, entry);
@@ -190,8 +201,18 @@ bool Batch::Finish() {
   const auto it = Cache().find(path_);
   if (it == Cache().end()) return false;
   Entry& entry = it->second;
-  if (--entry.batch_depth > 0 || !entry.dirty) return true;
+  if (--entry.batch_depth > 0) return !entry.batch_failed;
+  if (entry.batch_failed) {
+    entry.batch_failed = false;
+    Forget(entry, EntryState::kStale);  // the next look reads what the disk still holds
+    return false;
+  }
+  if (!entry.dirty) return true;
   return Flush(path_, entry);
+}
+
+bool Unreadable(const std::string& host_path) {
+  return Use(host_path).state == EntryState::kUnreadable;
 }
 
 unsigned long FileWriteCount() { return g_file_writes; }

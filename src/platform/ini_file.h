@@ -54,20 +54,27 @@ WriteStatus WriteValue(const std::string& host_path, std::string_view section, s
 WriteStatus DeleteKey(const std::string& host_path, std::string_view section, std::string_view key);
 
 // Collects every write to one file and writes the file once, when the outermost batch on that file
-// ends. Batches on the same file nest.
+// ends. Batches on the same file nest. A write inside the batch that is refused or fails (an
+// unreadable file, a name that cannot be stored, a file that would pass the size bound) fails the
+// whole batch: nothing of it is written, and Finish says so.
 class Batch {
  public:
   explicit Batch(std::string host_path);
   ~Batch();
   Batch(const Batch&) = delete;
   Batch& operator=(const Batch&) = delete;
-  // Ends the batch now; false when the final write failed (then nothing of the batch is on disk).
+  // Ends the batch now; false when a write inside it or the final write failed (then nothing of
+  // the batch is on disk). A nested batch's Finish tells whether a write has failed so far.
   bool Finish();
 
  private:
   std::string path_;
   bool open_ = true;
 };
+
+// True when something is in the file's place that cannot be read as an ini file: a folder, a
+// device, a file over the size bound or one this process may not read. A missing file is not.
+bool Unreadable(const std::string& host_path);
 
 // Counts whole-file writes that succeeded since start; benchmarks and tests read it.
 unsigned long FileWriteCount();

@@ -15,6 +15,7 @@ int TextFileReader::Open(std::string_view dos_path) {
   if (const int error = file_.Open(dos_path, File::Mode::kRead); error != kOk) return error;
   buffer_.resize(kChunkBytes);
   ended_ = false;
+  failed_ = false;
   return kOk;
 }
 
@@ -32,6 +33,7 @@ bool TextFileReader::Fill() {
   const long n = file_.Read(buffer_.data(), buffer_.size());
   if (n <= 0) {  // the end, or a read error, which ends the file too
     ended_ = true;
+    failed_ = n < 0;
     pos_ = filled_ = 0;
     return false;
   }

@@ -132,14 +132,25 @@ bool ConversionApplies(const ProgramState& state) {
 
 }  // namespace
 
-std::string ConvertScoreFile() {
+std::string ConvertScoreFile(FoldOutcome& outcome) {
+  outcome = FoldOutcome::kDone;
   const ProgramState& state = State();
   if (!ConversionApplies(state)) return {};
-  dos::TextFileReader reader;
-  if (reader.Open(state.student_disk + "\\score.vd") != dos::kOk) return {};
-
+  const Text score_vd = state.student_disk + "\\score.vd";
   const Text vd = state.student_disk + "\\vd.vd";
+  dos::TextFileReader reader;
+  if (const int error = reader.Open(score_vd); error != dos::kOk) {
+    if (error == dos::kFileNotFound || error == dos::kPathNotFound) return {};
+    outcome = FoldOutcome::kNotTakenIn;
+    return ("I can't read " + score_vd + ", so its new scores are not taken in.").str();
+  }
+
   ProfileBatch batch(vd);
+  if (ProfileUnreadable(vd)) {
+    outcome = FoldOutcome::kNotTakenIn;
+    return "I can't read " + vd.str() + ", so the new scores of " + score_vd.str() +
+           " are not taken in.";
+  }
   Text key = ProfileRead(vd, "Misc", "SKey", "", kSetStringSize);
   if (key.empty()) {
     key = MakeIntegrityKey();
@@ -149,8 +160,23 @@ std::string ConvertScoreFile() {
   Text line;
   while (reader.ReadLine(line)) folder.FoldLine(line);
   reader.Close();
-  batch.Finish();
+  if (!batch.Finish()) {
+    outcome = FoldOutcome::kNotTakenIn;
+    return "I couldn't write the new scores of " + score_vd.str() + " into " + vd.str() +
+           ". Is the disk write-protected or full?";
+  }
+  // What was read before the error is folded in; the rest of the file is not.
+  if (reader.Failed()) {
+    outcome = FoldOutcome::kNotTakenIn;
+    return "I can't read all of " + score_vd.str() +
+           ", so some of its new scores are not taken in.";
+  }
   return folder.Warning();
+}
+
+std::string ConvertScoreFile() {
+  FoldOutcome ignored;
+  return ConvertScoreFile(ignored);
 }
 
 }  // namespace tw

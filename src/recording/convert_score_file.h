@@ -17,6 +17,12 @@ namespace tw {
 // The parts are separated by "\n\r\n\r" and never cut. Lines that are empty, too short, score
 // below 0 or above 100 percent, lack a TAB or have an exercise name that is empty once its blanks
 // are gone are passed over without a word.
+//
+// A missing "score.vd" is no failure. One that cannot be read, a "vd.vd" that cannot be read, and
+// new scores that cannot be written into "vd.vd" (a write-protected or full disk) are: the warning
+// then says so, and "vd.vd" lacks the new scores.
+enum class FoldOutcome { kDone, kNotTakenIn };
+std::string ConvertScoreFile(FoldOutcome& outcome);
 std::string ConvertScoreFile();
 
 }  // namespace tw

@@ -1,5 +1,6 @@
 #include "recording/record_command.h"
 
+#include "database/lists.h"
 #include "database/main_lists.h"
 #include "database/student_view.h"
 #include "platform/window_messages.h"
@@ -31,6 +32,12 @@ void SwitchWhenAsked(Text& message) {
   }
 }
 
+void ShowDataFile() {
+  State().view_source = ViewSource::kDataFile;
+  ShowViewSource();
+  RebuildLists();
+}
+
 }  // namespace
 
 void RecordCommand() {
@@ -47,14 +54,23 @@ void RecordCommand() {
     // One disk, one budget: the view of the recorded student reads the file just recorded.
     WarningBudget budget;
     RecordScores();
+    if (record.outcome != RecordOutcome::kRecorded) {
+      // The teacher was told why; the lists now show what the data file really holds.
+      ShowDataFile();
+      // A data file that cannot be saved cannot take the next disk either.
+      if (record.outcome == RecordOutcome::kNotSaved) break;
+      record.result_message = "I didn't record the scores of this disk. ";
+    }
     Text& message = record.result_message;
     SwitchWhenAsked(message);
     if (message.empty()) message = "I recorded the scores. ";
     message += "\n\r\n\r";
     if (record.removable_disk) {
-      win::Control& students = StudentsList();
-      students.SelectString(-1, record.recorded_student);
-      if (students.GetCurSel() >= 0) ShowOneStudent();
+      if (record.outcome == RecordOutcome::kRecorded) {
+        win::Control& students = StudentsList();
+        students.SelectString(-1, record.recorded_student);
+        if (students.GetCurSel() >= 0) ShowOneStudent();
+      }
       message += "Do you want to insert another disk and record more scores?";
       if (OralCountdownWanted()) message += "\n\r\n\r";  // room for the large type
     }

@@ -58,19 +58,36 @@ bool OnRemovableDrive(const Text& viewed) {
   return dos::GetDriveType(letter - 'A') == dos::kDriveRemovable;
 }
 
+// Why the data file holds none of the run's scores.
+Text NotSavedMessage(const Text& data_file) {
+  if (ProfileUnreadable(data_file)) {
+    return "I couldn't read the data file " + data_file + ", so I didn't save the scores in it.";
+  }
+  return "I couldn't save the scores in " + data_file + ". Is the disk full or write-protected?";
+}
+
 }  // namespace
 
 void RecordScores() {
   ProgramState& state = State();
   ViewState& views = Views();
   RecordState& record = Recording();
+  record.outcome = RecordOutcome::kRecorded;
   SetStatus(Status::kBusy);
   ReadStudentDisk();
   if (state.view_source == ViewSource::kDataFile) {
     state.view_source = ViewSource::kStudentDisk;
     ShowViewSource();
   }
-  if (const std::string warning = ConvertScoreFile(); !warning.empty()) ShowMessage(warning);
+  FoldOutcome fold = FoldOutcome::kDone;
+  if (const std::string warning = ConvertScoreFile(fold); !warning.empty()) ShowMessage(warning);
+  if (fold == FoldOutcome::kNotTakenIn) {
+    // Recording what the disk held before would leave out its newest scores without a trace.
+    record.outcome = RecordOutcome::kDiskNotRead;
+    record.removable_disk = OnRemovableDrive(StudentDiskFile(state.student_disk, state.mode));
+    SetStatus(Status::kNormal);
+    return;
+  }
 
   const Text& disk = state.student_disk;
   views.viewed_file = StudentDiskFile(disk, state.mode);
@@ -102,8 +119,8 @@ void RecordScores() {
   const bool saved = batch.Finish();
   SetStatus(Status::kNormal);
   if (!saved) {
-    ShowMessage("I couldn't save the scores in " + FixedDataFilePath() +
-                ". Is the disk full or write-protected?");
+    record.outcome = RecordOutcome::kNotSaved;
+    ShowMessage(NotSavedMessage(FixedDataFilePath()));
   }
   if (!warning.empty()) ShowMessage(warning);
 }

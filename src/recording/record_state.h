@@ -5,6 +5,13 @@
 
 namespace tw {
 
+// How a recording ended.
+enum class RecordOutcome {
+  kRecorded,    // the data file holds the disk's scores (or the disk had none)
+  kDiskNotRead, // the student disk's scores could not be taken in: nothing was recorded
+  kNotSaved,    // the data file could not be written: it holds what it held before
+};
+
 struct RecordState {
   // Text for the handler to show, cut at 255 characters; "V" or "Q" asks it to switch to that
   // tutor's mode. The handler empties it before each recording.
@@ -19,6 +26,8 @@ struct RecordState {
   bool removable_disk = false;
   // "!" when the student disk holds "kopy.bat", else empty; Autorecord appends it to its status.
   ShortText<1> kopy_marker;
+  // Set by RecordScores; the teacher has been told of a failure, and no success text may follow.
+  RecordOutcome outcome = RecordOutcome::kRecorded;
 };
 
 // "V" or "Q": the result message asks for the other tutor's mode.

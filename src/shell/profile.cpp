@@ -28,7 +28,7 @@ const std::string& HostPath(std::string_view dos_path, std::string& scratch) {
   for (const OpenBatch* open : g_open_batches) {
     if (ini::NamesEqual(open->dos_path, dos_path)) return open->host_path;
   }
-  scratch = dos::ToHost(dos_path);
+  scratch = dos::ToHostFile(dos_path);
   return scratch;
 }
 
@@ -105,6 +105,12 @@ bool ProfileDeleteKey(std::string_view dos_path, std::string_view section, std::
   return !host.empty() && Succeeded(ini::DeleteKey(host, section, key));
 }
 
+bool ProfileUnreadable(std::string_view dos_path) {
+  std::string scratch;
+  const std::string& host = HostPath(dos_path, scratch);
+  return !host.empty() && ini::Unreadable(host);
+}
+
 struct ProfileBatch::Impl {
   OpenBatch open;
   std::optional<ini::Batch> batch;  // none when the path names no place
@@ -112,7 +118,7 @@ struct ProfileBatch::Impl {
 
 ProfileBatch::ProfileBatch(std::string_view dos_path) : impl_(new Impl) {
   impl_->open.dos_path = std::string(dos_path);
-  impl_->open.host_path = dos::ToHost(dos_path);
+  impl_->open.host_path = dos::ToHostFile(dos_path);
   if (impl_->open.host_path.empty()) return;
   impl_->batch.emplace(impl_->open.host_path);
   g_open_batches.push_back(&impl_->open);

@@ -28,6 +28,10 @@ bool ProfileWrite(std::string_view dos_path, std::string_view section, std::stri
                   std::string_view value);
 bool ProfileDeleteKey(std::string_view dos_path, std::string_view section, std::string_view key);
 
+// True when something is in the file's place that cannot be read as an INI file (a folder, a file
+// over the size bound, one the program may not read); false for a readable or a missing file.
+bool ProfileUnreadable(std::string_view dos_path);
+
 // One operation's writes to one file, written once when the batch ends. An operation that reads
 // a file many times (a report, a list) holds one too: reads inside it trust the parsed file
 // instead of looking at the disk each time, and skip the lookup of the DOS path.
@@ -37,7 +41,8 @@ class ProfileBatch {
   ~ProfileBatch();
   ProfileBatch(const ProfileBatch&) = delete;
   ProfileBatch& operator=(const ProfileBatch&) = delete;
-  // Ends the batch now; false when the file could not be written.
+  // Ends the batch now; false when the file could not be written or a write inside the batch was
+  // refused (then nothing of the batch reached the file).
   bool Finish();
 
  private:

@@ -81,10 +81,10 @@ TEST_F(RecordQuillfenTest, ADataFileThatCannotBeWrittenIsSaidAndKeepsItsOldConte
   WriteHome("CLASS.qfo", "[Misc]\r\nNumber of sets=0\r\n");
   WriteScoreQf({{"Smith Ann", "AEM", '3'}});
   ini::FailNextWriteForTests(ini::WriteStep::kRename, EROFS);
-  EXPECT_EQ(Record({win::IDOK, win::IDOK}),
-            (std::vector<std::string>{
-                "I couldn't save the scores in C:\\class.qfo. Is the disk full or write-protected?",
-                kRecorded}));
+  // No success text follows, and the loop takes no further disk.
+  EXPECT_EQ(Record({win::IDOK}),
+            std::vector<std::string>{
+                "I couldn't save the scores in C:\\class.qfo. Is the disk full or write-protected?"});
   EXPECT_EQ(ReadHome("CLASS.qfo"), "[Misc]\r\nNumber of sets=0\r\n");
 }
 
