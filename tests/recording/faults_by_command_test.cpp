@@ -20,6 +20,7 @@
 #include "platform/ini_test_hooks.h"
 #include "recording/record_fixture.h"
 #include "recording/vorendale_line.h"
+#include "resources/ids.h"
 
 namespace tw {
 namespace {
@@ -183,7 +184,7 @@ const FaultCommand kCommands[] = {
      },
      [](FaultsByCommandTest& t) {
        t.Answer({win::IDOK});
-       t.Command(305);
+       t.Command(kRecordCommand);
      },
      {kNotSavedSco},
      {kNotReadSco},
@@ -196,7 +197,7 @@ const FaultCommand kCommands[] = {
      },
      [](FaultsByCommandTest& t) {
        t.Answer({win::IDOK});
-       t.Command(305);
+       t.Command(kRecordCommand);
      },
      {"I couldn't save the scores in C:\\class.qfo. Is the disk full or write-protected?"},
      {"I couldn't read the data file C:\\class.qfo, so I didn't save the scores in it."},
@@ -210,7 +211,7 @@ const FaultCommand kCommands[] = {
      },
      [](FaultsByCommandTest& t) {
        t.Answer({win::IDOK, win::IDOK});
-       t.Command(305);
+       t.Command(kRecordCommand);
      },
      {"I couldn't write the new scores of C:\\DISK\\score.vd into C:\\DISK\\vd.vd. Is the disk "
       "write-protected or full?",
@@ -227,7 +228,7 @@ const FaultCommand kCommands[] = {
      },
      [](FaultsByCommandTest& t) {
        t.Answer({win::IDYES, win::IDOK});
-       t.Command(310);
+       t.Command(kDeleteStudentCommand);
      },
      {"Do you want to erase the scores of Smith, Ann from the score data file C:\\CLASS.SCO?",
       "I couldn't erase the scores of Smith, Ann from C:\\CLASS.SCO. Is the disk full or "
@@ -244,7 +245,7 @@ const FaultCommand kCommands[] = {
      },
      [](FaultsByCommandTest& t) {
        t.Answer({win::IDOK});
-       t.Command(303);
+       t.Command(kPrintCommand);
      },
      {"I couldn't write the report C:\\untitled.txt. Is the disk full or write-protected?"},
      {"I couldn't write the report C:\\untitled.txt. Is the disk full or write-protected?"},
