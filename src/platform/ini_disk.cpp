@@ -9,8 +9,6 @@
 #include <cerrno>
 #include <ctime>
 #include <memory>
-#include <set>
-#include <utility>
 
 #include "platform/ini_test_hooks.h"
 
@@ -153,17 +151,14 @@ pid_t TempOwner(std::string_view name) {
 // earlier process that had the same id.
 bool ProcessGone(pid_t pid) { return pid == getpid() || (kill(pid, 0) != 0 && errno == ESRCH); }
 
-// Removes what killed writes of this host left in folder. Once per folder and process: a folder
-// is told by its identity, so the next disk in the same drive is looked at again. Another host
-// may be writing into a shared folder, so its files are left alone.
+// Removes what killed writes of this host left in folder, at each write: a scan of a folder costs
+// less than the flush that follows, and a folder that was emptied and made again, or the next disk
+// in the same drive, is looked at as well. Another host may be writing into a shared folder, so
+// its files are left alone.
 void RemoveLeftOverTemps(const std::string& folder) {
-  static std::set<std::pair<dev_t, ino_t>> cleaned;
-  struct stat st{};
-  if (stat(folder.c_str(), &st) != 0 || !cleaned.emplace(st.st_dev, st.st_ino).second) return;
-  std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(folder.c_str()), closedir);
-  if (!dir) return;
   const int saved_errno = errno;
-  while (const dirent* entry = readdir(dir.get())) {
+  std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(folder.c_str()), closedir);
+  while (const dirent* entry = dir ? readdir(dir.get()) : nullptr) {
     const pid_t pid = TempOwner(entry->d_name);
     if (pid <= 0 || !ProcessGone(pid)) continue;
     const std::string path = folder + "/" + entry->d_name;

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -290,6 +291,73 @@ TEST_F(IniFailureTest, FilesOfManyShortLinesReadAndWriteInMemoryOfTheOrderOfThei
               bytes.size() + std::strlen("new key=1\r\n[new section]\r\nk=1\r\n"))
         << c.what << ": only the new lines were added";
   }
+}
+
+// A write that cannot be made inside a batch fails the batch: its end writes nothing and says so,
+// so that no caller reports as saved a file that lacks one of its changes.
+TEST_F(IniFailureTest, AWriteRefusedInsideABatchFailsTheWholeBatch) {
+  const struct {
+    const char* what;
+    std::function<WriteStatus()> write;
+  } cases[] = {
+      {"name that cannot be a key", [this] { return WriteValue(file_, "Names", "a=b", "1"); }},
+      {"value with a line break", [this] { return WriteValue(file_, "Names", "Cy", "1\r\n"); }},
+      {"deleting under a bad name", [this] { return DeleteKey(file_, "Names", ";Ann"); }},
+  };
+  for (const auto& c : cases) {
+    Batch outer(file_);
+    EXPECT_EQ(WriteValue(file_, "Names", "Bo", "x"), WriteStatus::kWritten) << c.what;
+    {
+      Batch inner(file_);
+      EXPECT_NE(c.write(), WriteStatus::kWritten) << c.what;
+      EXPECT_FALSE(inner.Finish()) << c.what;
+    }
+    EXPECT_FALSE(outer.Finish()) << c.what;
+    ExpectOldFileWhole(c.what);
+    EXPECT_EQ(ReadValue(file_, "Names", "Bo"), std::nullopt) << c.what;
+  }
+  // The failure ends with its batch: the next one writes.
+  Batch next(file_);
+  EXPECT_EQ(WriteValue(file_, "Names", "Bo", "x"), WriteStatus::kWritten);
+  EXPECT_TRUE(next.Finish());
+  EXPECT_EQ(ReadValue(file_, "Names", "Bo"), "x");
+}
+
+// A process that has ended, for the names of its left-over files.
+pid_t EndedProcess() {
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  int status = 0;
+  waitpid(child, &status, 0);
+  return child;
+}
+
+// A write killed on the way leaves its temporary file; the next write into the folder removes
+// those of this host whose process is gone, and only those: the folder may be shared.
+TEST_F(IniFailureTest, AWriteRemovesOnlyThisHostsLeftOversOfEndedProcesses) {
+  const pid_t ended = EndedProcess();
+  const std::string of_ended = TempFileNameForTests(ended, 1);
+  const std::string of_this_process = TempFileNameForTests(getpid(), 7);  // an earlier life's
+  const std::string of_living = TempFileNameForTests(getppid(), 2);
+  const std::string host_part = of_ended.substr(0, of_ended.rfind(std::to_string(ended)));
+  const std::vector<std::string> kept = {
+      of_living,
+      ".tallwick-another.host-" + std::to_string(ended) + "-1.tmp",
+      host_part + std::to_string(ended) + ".tmp",       // not a name the program gives
+      host_part + std::to_string(ended) + "-1-2.tmp",   // the host name goes on in another's
+      host_part + "x" + std::to_string(ended) + "-1.tmp",
+  };
+  for (const std::string& name : kept) dir_.Write(name, "x");
+  dir_.Write(of_ended, "half a file");
+  dir_.Write(of_this_process, "half a file");
+  ASSERT_EQ(mkdir(dir_.File(TempFileNameForTests(ended, 3)).c_str(), 0755), 0);  // not a file
+
+  EXPECT_EQ(WriteValue(file_, "Names", "Bo", "x"), WriteStatus::kWritten);
+  std::vector<std::string> expected = kept;
+  expected.push_back("data.ini");
+  expected.push_back(TempFileNameForTests(ended, 3));
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(dir_.Names(), expected);
 }
 
 }  // namespace

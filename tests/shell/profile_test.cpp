@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -128,6 +129,58 @@ TEST_F(ProfileTest, ABatchWritesItsFileOnce) {
   EXPECT_FALSE(failing.Finish());
   EXPECT_EQ(ProfileRead(kData, "Misc", "Number of sets", "0", 100), "1");
   EXPECT_TRUE(failing.Finish());  // nothing left to write
+}
+
+// A teacher keeps a class in a shared or synced folder and links it into the home: writes go to
+// the file the link names, beside which the new file is made, and the link stays. On a student's
+// disk nothing is written through a link: the write replaces the link.
+TEST_F(ProfileTest, OnTheTeachersDrivesAWriteGoesToTheLinksTarget) {
+  testing::TempDir shared;
+  const std::string real = shared.Write("class.sco", "[Names]\r\nAnn=1\r\n");
+  const struct {
+    const char* what;
+    const char* dos_path;
+    std::string link, target;  // host paths: the link, and what it holds
+  } cases[] = {
+      {"link in the home", kData, home_.File("CLASS.SCO"), real},
+      {"link to a link", kData, home_.File("CLASS.SCO"), home_.File("second.lnk")},
+      {"relative link", kData, home_.File("CLASS.SCO"), "sub/class.sco"},
+      {"fixed drive", "F:\\class.sco", home_.File("f/class.sco"), real},
+  };
+  std::filesystem::create_directories(home_.File("f"));
+  std::filesystem::create_directories(home_.File("sub"));
+  std::filesystem::create_symlink(real, home_.File("second.lnk"));
+  std::filesystem::create_symlink(real, home_.File("sub/class.sco"));
+  dos::MapDrive('F', home_.File("f"), dos::kDriveFixed);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    shared.Write("class.sco", "[Names]\r\nAnn=1\r\n");
+    std::filesystem::remove(c.link);
+    std::filesystem::create_symlink(c.target, c.link);
+    ini::DropCacheForTests();
+    EXPECT_TRUE(ProfileWrite(c.dos_path, "Names", "Bo", "2"));
+    {
+      ProfileBatch batch(c.dos_path);
+      EXPECT_TRUE(ProfileWrite(c.dos_path, "Names", "Cy", "3"));
+      EXPECT_TRUE(batch.Finish());
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(c.link));
+    EXPECT_EQ(shared.Read("class.sco"), "[Names]\r\nAnn=1\r\nBo=2\r\nCy=3\r\n");
+    EXPECT_EQ(shared.Names(), std::vector<std::string>{"class.sco"});
+    EXPECT_EQ(ProfileRead(c.dos_path, "Names", "Cy", "", 253), "3");
+  }
+
+  // A removable disk: the link gives way to a file, and what it pointed to is left alone.
+  std::filesystem::create_directories(home_.File("stick"));
+  std::filesystem::create_symlink("other.vd", home_.File("stick/vd.vd"));
+  home_.Write("stick/other.vd", "[Names]\r\nAnn=1\r\n");
+  dos::MapDrive('A', home_.File("stick"), dos::kDriveRemovable);
+  EXPECT_TRUE(ProfileWrite("A:\\vd.vd", "Names", "Bo", "2"));
+  EXPECT_FALSE(std::filesystem::is_symlink(home_.File("stick/vd.vd")));
+  EXPECT_EQ(home_.Read("stick/other.vd"), "[Names]\r\nAnn=1\r\n");
+  EXPECT_EQ(home_.Read("stick/vd.vd"), "[Names]\r\nAnn=1\r\nBo=2\r\n");
+  dos::MapDrive('A', "", dos::kDriveUnknown);
+  dos::MapDrive('F', "", dos::kDriveUnknown);
 }
 
 }  // namespace
