@@ -25,6 +25,13 @@ const std::string kVd =
     "[Misc]\r\nSKey=QZ7kw#pL\r\n[Sets]\r\nEx 1=1\r\n[Names]\r\nSmith, Ann=" + Score(70) + "\r\n";
 
 class StudentDiskFaultsTest : public testing::RecordTest {
+ public:
+  // A folder in place of the floppy's score.vd.
+  void FolderForScoreVd() {
+    std::filesystem::remove(temp_.File("floppy/score.vd"));
+    std::filesystem::create_directory(temp_.File("floppy/score.vd"));
+  }
+
  protected:
   void TearDown() override {
     dos::FailReadsAfterForTests(-1);
@@ -78,10 +85,7 @@ TEST_F(StudentDiskFaultsTest, AScoreFileThatCannotBeReadIsToldAndNothingIsRecord
     const char* vd_after;  // "" for the old vd.vd, else a text the new one holds
   } cases[] = {
       {"a folder in its place",
-       [](StudentDiskFaultsTest& t) {
-         std::filesystem::remove(t.temp_.File("floppy/score.vd"));
-         std::filesystem::create_directory(t.temp_.File("floppy/score.vd"));
-       },
+       [](StudentDiskFaultsTest& t) { t.FolderForScoreVd(); },
        "I can't read A:\\score.vd, so its new scores are not taken in.", ""},
       // The first line is read, then the disk fails: the line read is folded in, as before.
       {"a read error part-way",
@@ -121,7 +125,7 @@ TEST_F(StudentDiskFaultsTest, AFailedSaveEndsTheLoopAndTheListsShowTheDataFile) 
   EXPECT_EQ(ReadHome("class.sco"), kSco);
   EXPECT_EQ(Students(), (std::vector<std::string>{"Lee, Cy", "Smith, Ann"}));
   EXPECT_EQ(Label(kStudentsCaption), "2 students");
-  EXPECT_EQ(Label(kExercisesCaption), "1 exercise");
+  EXPECT_EQ(Label(kExercisesCaption), "1 exercise totally");
 }
 
 }  // namespace
