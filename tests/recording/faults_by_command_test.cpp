@@ -85,9 +85,11 @@ const Fault kFaults[] = {
 
 class FaultsByCommandTest : public testing::RecordTest {
  public:
+  using RecordTest::Box;
   using RecordTest::Command;
   using RecordTest::desktop_;
   using RecordTest::Label;
+  using RecordTest::Type;
   using RecordTest::WriteHome;
 
   void ClickStudentNamed(std::string_view name) { ClickStudent(name); }
@@ -176,8 +178,17 @@ const std::string kNotReadSco =
     "I couldn't read the data file C:\\class.sco, so I didn't save the scores in it.";
 const std::string kNotRecorded = "I didn't record the scores of this disk. \n\r\n\r";
 
+const std::string kOldDataFile = "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\nann lee\r\n12\r\n";
+const std::string kConvertQuestion =
+    "File CLASS1.TH uses an old format and must be converted to an .QFO file if you want to use "
+    "it.\n\r\n\rDo you want to convert it?";
+const std::string kNotConverted =
+    "I couldn't write the file C:\\CLASS1.QFO, so I didn't convert CLASS1.TH.";
+
 const FaultCommand kCommands[] = {
-    {"Record, Vorendale", Mode::kVorendale, "class.sco",
+    {"Record, Vorendale",
+     Mode::kVorendale,
+     "class.sco",
      [](FaultsByCommandTest& t) {
        t.WriteHome("class.sco", kSco);
        t.WriteHome("DISK/vd.vd", kVdDisk);
@@ -190,7 +201,9 @@ const FaultCommand kCommands[] = {
      {kNotReadSco},
      {"DISK/vd.vd"},
      RecordClaimsSuccess},
-    {"Record, Quillfen", Mode::kQuillfen, "class.qfo",
+    {"Record, Quillfen",
+     Mode::kQuillfen,
+     "class.qfo",
      [](FaultsByCommandTest& t) {
        t.WriteHome("class.qfo", "[Misc]\r\nNumber of sets=0\r\n");
        t.WriteHome("DISK/score.qf", MakeQuillfenLine("Smith Ann", "AEM", '3', false) + "\r\n");
@@ -203,7 +216,9 @@ const FaultCommand kCommands[] = {
      {"I couldn't read the data file C:\\class.qfo, so I didn't save the scores in it."},
      {"DISK/score.qf"},
      RecordClaimsSuccess},
-    {"Record, the fold of score.vd into vd.vd", Mode::kVorendale, "DISK/vd.vd",
+    {"Record, the fold of score.vd into vd.vd",
+     Mode::kVorendale,
+     "DISK/vd.vd",
      [](FaultsByCommandTest& t) {
        t.WriteHome("class.sco", kSco);
        t.WriteHome("DISK/vd.vd", "[Misc]\r\nSKey=QZ7kw#pL\r\n" + kVdDisk);
@@ -220,7 +235,9 @@ const FaultCommand kCommands[] = {
       kNotRecorded},
      {"class.sco", "DISK/score.vd"},
      RecordClaimsSuccess},
-    {"Delete", Mode::kVorendale, "class.sco",
+    {"Delete",
+     Mode::kVorendale,
+     "class.sco",
      [](FaultsByCommandTest& t) {
        t.WriteHome("class.sco", kSco);
        t.Command(kDataFileRadio);
@@ -237,7 +254,9 @@ const FaultCommand kCommands[] = {
       "I couldn't read the data file C:\\CLASS.SCO, so I didn't erase the scores of Smith, Ann."},
      {},
      [](FaultsByCommandTest&) { return false; }},
-    {"Report", Mode::kVorendale, "untitled.txt",
+    {"Report",
+     Mode::kVorendale,
+     "untitled.txt",
      [](FaultsByCommandTest& t) {
        t.WriteHome("class.sco", kSco);
        t.WriteHome("untitled.txt", "last week's report\r\n");
@@ -253,6 +272,27 @@ const FaultCommand kCommands[] = {
      [](FaultsByCommandTest& t) { return !t.desktop_.text_files.empty(); },
      // The old report is replaced whatever it holds: it is never read.
      {"file unreadable", "file over the size bound"}},
+    {"Convert an old data file",
+     Mode::kVorendale,
+     "CLASS1.QFO",
+     [](FaultsByCommandTest& t) {
+       t.WriteHome("CLASS1.TH", kOldDataFile);
+       t.Type(kDataFileBox, "class1.th");
+     },
+     [](FaultsByCommandTest& t) {
+       t.Answer({win::IDYES, win::IDOK, win::IDOK});
+       t.Command(kDataFileRadio);
+     },
+     {kConvertQuestion, kNotConverted, testing::kTypeAFilename},
+     {kConvertQuestion, kNotConverted, testing::kTypeAFilename},
+     {"CLASS1.TH"},
+     // The box would take the new file's name, and the mode would follow it.
+     [](FaultsByCommandTest& t) {
+       return t.Box(kDataFileBox).text() != "class1.th" || State().mode == Mode::kQuillfen;
+     },
+     // These spoil a file that is there, and the conversion never writes into one: it takes the
+     // next numbered name.
+     {"read-only file", "file unreadable", "file over the size bound"}},
 };
 
 TEST_F(FaultsByCommandTest, EveryFaultIsToldAndLeavesTheOldFileWithoutASuccessText) {
