@@ -186,9 +186,7 @@ const std::string kNotConverted =
     "I couldn't write the file C:\\CLASS1.QFO, so I didn't convert CLASS1.TH.";
 
 const FaultCommand kCommands[] = {
-    {"Record, Vorendale",
-     Mode::kVorendale,
-     "class.sco",
+    {"Record, Vorendale", Mode::kVorendale, "class.sco",
      [](FaultsByCommandTest& t) {
        t.WriteHome("class.sco", kSco);
        t.WriteHome("DISK/vd.vd", kVdDisk);
@@ -201,9 +199,7 @@ const FaultCommand kCommands[] = {
      {kNotReadSco},
      {"DISK/vd.vd"},
      RecordClaimsSuccess},
-    {"Record, Quillfen",
-     Mode::kQuillfen,
-     "class.qfo",
+    {"Record, Quillfen", Mode::kQuillfen, "class.qfo",
      [](FaultsByCommandTest& t) {
        t.WriteHome("class.qfo", "[Misc]\r\nNumber of sets=0\r\n");
        t.WriteHome("DISK/score.qf", MakeQuillfenLine("Smith Ann", "AEM", '3', false) + "\r\n");
@@ -216,9 +212,7 @@ const FaultCommand kCommands[] = {
      {"I couldn't read the data file C:\\class.qfo, so I didn't save the scores in it."},
      {"DISK/score.qf"},
      RecordClaimsSuccess},
-    {"Record, the fold of score.vd into vd.vd",
-     Mode::kVorendale,
-     "DISK/vd.vd",
+    {"Record, the fold of score.vd into vd.vd", Mode::kVorendale, "DISK/vd.vd",
      [](FaultsByCommandTest& t) {
        t.WriteHome("class.sco", kSco);
        t.WriteHome("DISK/vd.vd", "[Misc]\r\nSKey=QZ7kw#pL\r\n" + kVdDisk);
@@ -235,9 +229,7 @@ const FaultCommand kCommands[] = {
       kNotRecorded},
      {"class.sco", "DISK/score.vd"},
      RecordClaimsSuccess},
-    {"Delete",
-     Mode::kVorendale,
-     "class.sco",
+    {"Delete", Mode::kVorendale, "class.sco",
      [](FaultsByCommandTest& t) {
        t.WriteHome("class.sco", kSco);
        t.Command(kDataFileRadio);
@@ -254,9 +246,7 @@ const FaultCommand kCommands[] = {
       "I couldn't read the data file C:\\CLASS.SCO, so I didn't erase the scores of Smith, Ann."},
      {},
      [](FaultsByCommandTest&) { return false; }},
-    {"Report",
-     Mode::kVorendale,
-     "untitled.txt",
+    {"Report", Mode::kVorendale, "untitled.txt",
      [](FaultsByCommandTest& t) {
        t.WriteHome("class.sco", kSco);
        t.WriteHome("untitled.txt", "last week's report\r\n");
@@ -272,9 +262,7 @@ const FaultCommand kCommands[] = {
      [](FaultsByCommandTest& t) { return !t.desktop_.text_files.empty(); },
      // The old report is replaced whatever it holds: it is never read.
      {"file unreadable", "file over the size bound"}},
-    {"Convert an old data file",
-     Mode::kVorendale,
-     "CLASS1.QFO",
+    {"Convert an old data file", Mode::kVorendale, "CLASS1.QFO",
      [](FaultsByCommandTest& t) {
        t.WriteHome("CLASS1.TH", kOldDataFile);
        t.Type(kDataFileBox, "class1.th");
