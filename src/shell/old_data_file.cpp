@@ -29,7 +29,7 @@ Text WithoutFolder(Text path) {
 
 // Program folder + stem + n in three digits + ".QFO".
 Text NumberedPath(const Text& stem, int n) {
-  char digits[4];
+  char digits[12];  // room for any int, so the compiler sees no cut; n is 1 to 99
   std::snprintf(digits, sizeof digits, "%03d", n);
   return State().program_folder + stem + digits + ".QFO";
 }
