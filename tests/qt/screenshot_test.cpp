@@ -1,7 +1,7 @@
 // The pictures in docs/, each written only when its variable names the file to write:
 // the main window with a class recorded from three student disks, one student shown, and the
-// oral countdown on the question for the next disk, e.g.
-//   TALLWICK_SCREENSHOT=docs/screenshot.png TALLWICK_COUNTDOWN_SCREENSHOT=docs/pictures/countdown.png \
+// oral countdown on the question for the next disk, e.g. (one command line)
+//   TALLWICK_SCREENSHOT=docs/screenshot.png TALLWICK_COUNTDOWN_SCREENSHOT=docs/pictures/countdown.png
 //     build/tests/qt/tallwick_qt_tests --gtest_filter='Screenshot*'
 #include <QListWidget>
 
