@@ -30,6 +30,8 @@ int RunQtFrontEnd(const LaunchOptions& options) {
     app = std::make_unique<QApplication>(argc, argv);
   }
   QApplication::setApplicationName(QStringLiteral("Tallwick"));
+  // The installed menu entry's name, by which the desktop matches the window to its icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.tallwick.Tallwick"));
   QApplication::setWindowIcon(TallwickIcon());
   // The program ends when its window procedure posts the quit message, not when a window closes.
   QApplication::setQuitOnLastWindowClosed(false);
