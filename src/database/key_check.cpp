@@ -38,7 +38,21 @@ char ScoreCheckChar(std::string_view student, std::string_view exercise, std::st
   return static_cast<char>(h % kModulus + kAddend);
 }
 
-void KeyCheck() {
+KeyCheckSets ReadKeyCheckSets() {
+  const Text& file = Views().viewed_file;
+  KeyCheckSets read;
+  read.checked = TextPos(".INI", UpperCopy(file)) != 0;
+  if (!read.checked) return read;
+  const ProfileBatch reading(file);
+  read.key = ProfileRead(file, "Misc", "SKey", "", kSetStringSize);
+  for (const Text& exercise : ProfileListKeys(file, "Sets")) {
+    const int v = SetNumberOf(ProfileRead(file, "Sets", exercise, "", 200));
+    if (v != 0) read.sets.emplace_back(exercise, v);
+  }
+  return read;
+}
+
+void KeyCheck(const KeyCheckSets& sets) {
   ViewState& views = Views();
   const Text& file = views.viewed_file;
   const Text& student = views.current_student;
@@ -47,22 +61,25 @@ void KeyCheck() {
   const Text& scores = views.current_scores;
   Text& flags = views.check_flags;
   flags.Clear();
-  if (TextPos(".INI", UpperCopy(file)) == 0) {
+  if (!sets.checked) {
     flags.PadTo(scores.size(), '1');
     return;
   }
   flags.PadTo(scores.size(), '!');
-  const Text key = ProfileRead(file, "Misc", "SKey", "", kSetStringSize);
   const Text verify = ProfileRead(file, "Verify", student, "", kSetStringSize);
-  for (const Text& exercise : ProfileListKeys(file, "Sets")) {
-    const int v = SetNumberOf(ProfileRead(file, "Sets", exercise, "", 200));
-    if (v == 0 || static_cast<std::size_t>(v) > scores.size()) continue;
+  for (const auto& [exercise, v] : sets.sets) {
+    if (static_cast<std::size_t>(v) > scores.size()) continue;
     const int s = static_cast<unsigned char>(scores.At(static_cast<std::size_t>(v))) - 50;
     if (s < 0 || s > 100) continue;
-    const char expected = ScoreCheckChar(student, exercise, key, s, true);
+    const char expected = ScoreCheckChar(student, exercise, sets.key, s, true);
     const bool genuine = expected != '\0' && verify.At(static_cast<std::size_t>(v)) == expected;
     flags.SetAt(static_cast<std::size_t>(v), genuine ? '1' : '0');
   }
+}
+
+void KeyCheck() {
+  const ProfileBatch reading(Views().viewed_file);
+  KeyCheck(ReadKeyCheckSets());
 }
 
 }  // namespace tw

@@ -4,6 +4,10 @@
 #pragma once
 
 #include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/short_text.h"
 
 namespace tw {
 
@@ -20,5 +24,17 @@ char ScoreCheckChar(std::string_view student, std::string_view exercise, std::st
 // ".INI"), "0" failed, "!" no score there or no set number leads there. With an empty integrity
 // key or an empty name every scored set fails.
 void KeyCheck();
+
+// What the check reads of the viewed file besides the student's own lines. Read once, it serves
+// every student while the file stays as it is, as it does for the rows of a report.
+struct KeyCheckSets {
+  bool checked = false;  // the file's name holds ".INI"; nothing else is read when it does not
+  Text key;              // "Misc" "SKey"
+  std::vector<std::pair<Text, int>> sets;  // the exercises of "Sets" that have a set number
+};
+KeyCheckSets ReadKeyCheckSets();
+
+// KeyCheck with the viewed file's sets already read.
+void KeyCheck(const KeyCheckSets& sets);
 
 }  // namespace tw

@@ -23,11 +23,21 @@ namespace tw {
 
 namespace {
 
-// The value of one listed exercise for the current student, from the score string and check flags
-// that KeyCheck left.
-std::int32_t IniColumnValue(const std::string& exercise, Mode mode) {
+// The set numbers of the listed exercises in the viewed file, which the report does not change:
+// read once, not once for every student.
+std::vector<int> ColumnSets(const std::vector<std::string>& exercises) {
+  std::vector<int> sets;
+  sets.reserve(exercises.size());
+  for (const std::string& exercise : exercises) {
+    sets.push_back(SetNumberOf(ProfileRead(Views().viewed_file, "Sets", exercise, "", 253)));
+  }
+  return sets;
+}
+
+// The value of the column of set number v (0: none) for the current student, from the score
+// string and check flags that KeyCheck left.
+std::int32_t IniColumnValue(int v, Mode mode) {
   const ViewState& views = Views();
-  const int v = SetNumberOf(ProfileRead(views.viewed_file, "Sets", exercise, "", 253));
   std::int32_t value = 0;
   if (v != 0 && static_cast<std::size_t>(v) <= views.current_scores.size()) {
     value = ScoreCharValue(views.current_scores.At(static_cast<std::size_t>(v)), mode).value_or(0);
@@ -48,6 +58,8 @@ void AddClassTable(const std::vector<std::string>& exercises, Mode mode, ReportL
   // A score file is read once for the whole class, however many students and lines it has.
   const std::vector<Text> levels =
       score_file ? ReadQuillfenClassLevels(students) : std::vector<Text>();
+  const std::vector<int> column_sets = score_file ? std::vector<int>() : ColumnSets(exercises);
+  const KeyCheckSets check_sets = score_file ? KeyCheckSets() : ReadKeyCheckSets();
 
   ReportTotals totals;
   std::vector<std::int32_t> values;
@@ -62,8 +74,8 @@ void AddClassTable(const std::vector<std::string>& exercises, Mode mode, ReportL
         if (k != 0) values.push_back(views.current_scores.At(static_cast<std::size_t>(k)) - '0');
       }
     } else {
-      KeyCheck();
-      for (const std::string& exercise : exercises) values.push_back(IniColumnValue(exercise, mode));
+      KeyCheck(check_sets);
+      for (const int v : column_sets) values.push_back(IniColumnValue(v, mode));
     }
     const ReportColumns style = mode == Mode::kVorendale ? ReportColumns::kPercent
                                 : score_file             ? ReportColumns::kLevelRightAligned

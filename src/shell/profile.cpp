@@ -118,7 +118,10 @@ struct ProfileBatch::Impl {
 
 ProfileBatch::ProfileBatch(std::string_view dos_path) : impl_(new Impl) {
   impl_->open.dos_path = std::string(dos_path);
-  impl_->open.host_path = dos::ToHostFile(dos_path);
+  // A batch inside another on the same file (a student's check inside a report) takes the outer
+  // one's place instead of looking the DOS path up again.
+  std::string scratch;
+  impl_->open.host_path = HostPath(dos_path, scratch);
   if (impl_->open.host_path.empty()) return;
   impl_->batch.emplace(impl_->open.host_path);
   g_open_batches.push_back(&impl_->open);
