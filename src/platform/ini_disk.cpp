@@ -20,6 +20,7 @@ int g_failing_error = 0;
 std::string g_failing_path;     // "" for any file
 std::string g_writing_path;     // the file being written now
 std::string g_unreadable_path;  // a test's file that reads as if this process may not read it
+bool g_clock_in_stamp_tick = false;
 
 bool FaultArmed(WriteStep step) {
   return g_failing_step == step && (g_failing_path.empty() || g_failing_path == g_writing_path);
@@ -41,6 +42,7 @@ bool Settled(const struct stat& st) {
   timespec now{};
   clock_gettime(CLOCK_REALTIME_COARSE, &now);
   const timespec m = st.st_mtim;
+  if (g_clock_in_stamp_tick && now.tv_sec - m.tv_sec <= 1 && m.tv_sec - now.tv_sec <= 1) now = m;
   if (m.tv_sec - now.tv_sec >= 3) return true;
   if (m.tv_nsec == 0) return now.tv_sec >= m.tv_sec + 2;
   return now.tv_sec > m.tv_sec || (now.tv_sec == m.tv_sec && now.tv_nsec > m.tv_nsec);
@@ -190,6 +192,8 @@ void FlushFolder(const std::string& folder) {
 
 }  // namespace
 
+void KeepClockInStampTickForTests(bool on) { g_clock_in_stamp_tick = on; }
+
 void FailNextWriteForTests(WriteStep step, int error, const std::string& host_path) {
   g_failing_step = step;
   g_failing_error = error;
@@ -265,7 +269,12 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, FileId
     return false;
   }
   FlushFolder(folder);
+  // The file renamed into place holds the bytes just written, with the inode, size and times
+  // taken here, so it is trusted at once rather than read back when the next look falls in the
+  // tick of its time. The one change missed is another writer's within that same tick that keeps
+  // inode, size and times, such as an in-place write of as many bytes.
   identity = IdentityOf(written);
+  identity.settled = true;
   return true;
 }
 

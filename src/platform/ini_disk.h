@@ -16,7 +16,8 @@ struct FileIdentity {
   std::int64_t mtime_sec = 0;
   std::int64_t mtime_nsec = 0;
   // False while a change within the same timestamp tick could keep size and time as they are;
-  // such a file is read again at the next look instead of being trusted by its identity.
+  // such a file is read again at the next look instead of being trusted by its identity. The
+  // file a write of ours just renamed into place is settled at once (see WriteFileAtomically).
   bool settled = false;
   bool operator==(const FileIdentity& other) const {
     return device == other.device && inode == other.inode && size == other.size &&

@@ -39,6 +39,11 @@ std::pair<const std::string, Entry>* g_last_used = nullptr;
 std::uint64_t g_use_clock = 0;
 unsigned long g_file_writes = 0;
 
+std::unordered_map<std::string, unsigned long>& FileReads() {
+  static std::unordered_map<std::string, unsigned long> reads;
+  return reads;
+}
+
 // Forgets the least recently used files that no batch holds, keeping keep.
 void Evict(const std::string& keep) {
   auto& cache = Cache();
@@ -90,6 +95,7 @@ void Refresh(const std::string& path, Entry& entry) {
   std::string bytes;
   switch (LoadFile(path, bytes, entry.identity)) {
     case FileState::kPresent:
+      ++FileReads()[path];
       entry.doc = Document(std::move(bytes));
       entry.state = EntryState::kLoaded;
       break;
@@ -216,6 +222,11 @@ bool Unreadable(const std::string& host_path) {
 }
 
 unsigned long FileWriteCount() { return g_file_writes; }
+
+unsigned long FileReadsForTests(const std::string& host_path) {
+  const auto it = FileReads().find(host_path);
+  return it == FileReads().end() ? 0 : it->second;
+}
 
 void DropCacheForTests() {
   g_last_used = nullptr;

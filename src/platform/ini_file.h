@@ -12,8 +12,9 @@
 // it points to (perhaps outside the disk) is never written. Inside a Batch on a file, reads see the
 // batch's writes and the file is written once when the batch ends. A parsed file is cached and
 // revalidated against the file's identity (inode, size, modification time) at each read outside a
-// batch, so another program's change is seen by the next read. That look costs a system call, so
-// an operation that reads a file many times holds a Batch on it.
+// batch, so another program's change is seen by the next read; the file a write of ours renamed
+// into place is not read back (see ini_disk.h). That look costs a system call, so an operation
+// that reads a file many times holds a Batch on it.
 //
 // Names and values are taken as C strings: each ends at its first NUL. A value read from a file
 // ends there too. Files that are not regular files, or larger than 16 MiB, read as empty and are

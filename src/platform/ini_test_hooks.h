@@ -8,6 +8,13 @@ namespace tw::ini {
 // Forgets every parsed file that no batch holds, as a new process would start.
 void DropCacheForTests();
 
+// While on, every file stamped within a second of the clock is looked at as if the clock still
+// stood in the tick of its stamp, as happens on a fast machine to a look right after a write.
+void KeepClockInStampTickForTests(bool on);
+
+// How many times the engine read and parsed the whole file at host_path since start.
+unsigned long FileReadsForTests(const std::string& host_path);
+
 // The steps of an atomic write, for fault injection.
 enum class WriteStep { kNone, kCreate, kWrite, kFlush, kClose, kRename };
 // Makes the next atomic write (of host_path only, when given) fail at step with error (for

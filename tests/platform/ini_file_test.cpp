@@ -21,7 +21,10 @@ using std::string_literals::operator""s;
 
 class IniFileTest : public ::testing::Test {
  protected:
-  void TearDown() override { DropCacheForTests(); }
+  void TearDown() override {
+    KeepClockInStampTickForTests(false);
+    DropCacheForTests();
+  }
   // Reads as a new process would: nothing parsed earlier is used.
   std::optional<std::string> FreshRead(std::string_view section, std::string_view key) {
     DropCacheForTests();
@@ -253,6 +256,34 @@ TEST_F(IniFileTest, AChangeThatKeepsSizeAndTimeIsSeenWhileTheTimeIsRecent) {
     ASSERT_EQ(utimensat(AT_FDCWD, file_.c_str(), times, 0), 0);
     EXPECT_EQ(ReadValue(file_, "A", "k"), "2") << c.what;
   }
+}
+
+// The file the program renamed into place holds the bytes it keeps parsed: reads after its write
+// use them, within the write's clock tick too, while another program's change is still seen.
+TEST_F(IniFileTest, TheProgramsOwnWriteIsNotReadBack) {
+  KeepClockInStampTickForTests(true);
+  dir_.Write("data.ini", "[A]\r\nk=1\r\n");
+  EXPECT_EQ(ReadValue(file_, "A", "k"), "1");
+  EXPECT_EQ(WriteValue(file_, "A", "k", "2"), WriteStatus::kWritten);
+  const unsigned long reads = FileReadsForTests(file_);
+  EXPECT_EQ(ReadValue(file_, "A", "k"), "2");
+  {
+    Batch batch(file_);
+    EXPECT_EQ(WriteValue(file_, "A", "j", "3"), WriteStatus::kWritten);
+  }
+  EXPECT_EQ(DeleteKey(file_, "A", "k"), WriteStatus::kWritten);
+  EXPECT_EQ(ReadValue(file_, "A", "j"), "3");
+  EXPECT_EQ(ListKeys(file_, "A"), std::vector<std::string>{"j"});
+  EXPECT_EQ(FileReadsForTests(file_), reads);
+  EXPECT_EQ(Bytes(), "[A]\r\nj=3\r\n");
+
+  // Another program's write in place, of another size, and its replacement of the same size.
+  dir_.Write("data.ini", "[A]\r\nj=33\r\n");
+  EXPECT_EQ(ReadValue(file_, "A", "j"), "33");
+  dir_.Write("other.ini", "[A]\r\nj=44\r\n");
+  ASSERT_EQ(std::rename(dir_.File("other.ini").c_str(), file_.c_str()), 0);
+  EXPECT_EQ(ReadValue(file_, "A", "j"), "44");
+  EXPECT_EQ(FileReadsForTests(file_), reads + 2);
 }
 
 TEST_F(IniFileTest, ABatchWritesTheFileOnceAtItsEnd) {
