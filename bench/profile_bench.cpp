@@ -4,6 +4,7 @@
 #include <stdlib.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -46,6 +47,15 @@ std::string MakeDataFile() {
   return file;
 }
 
+// The data file's bytes: the file named by TALLWICK_BENCH_DATA_FILE (bench/file_reads.sh measures
+// one parse of each class it makes), else the class of kStudents and kSets above.
+std::string DataFileBytes() {
+  const char* given = std::getenv("TALLWICK_BENCH_DATA_FILE");
+  if (given == nullptr || *given == '\0') return MakeDataFile();
+  std::ifstream in(given, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 // A home folder holding the data file, made once and removed at exit.
 struct Fixture {
   std::string home;
@@ -56,7 +66,7 @@ struct Fixture {
     home = mkdtemp(pattern);
     dos::SetHome(home);
     host_file = home + "/CLASS.SCO";
-    bytes = MakeDataFile();
+    bytes = DataFileBytes();
     Restore();
   }
   ~Fixture() { std::filesystem::remove_all(home); }

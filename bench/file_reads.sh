@@ -1,0 +1,204 @@
+#!/usr/bin/env bash
+# What the program reads and writes for a command, and what its report costs, on a large class:
+#
+#  1. opens for reading, whole-file writes and stat calls of each file, counted by strace over one
+#     headless run of each command (start-up and exit included) on a Vorendale class of 1000
+#     students and 249 exercises: Record of a Vorendale folder whose score.vd has 250 lines,
+#     Delete of a student, and the report (Print) of the class;
+#  2. the report's time over start-up, against one full parse of the data file (profile_bench's
+#     BM_OneParse on the same file);
+#  3. the same when the class doubles: 1000, 2000, 4000 students of 249 exercises, and 62, 124,
+#     249 exercises of 1000 students. Linear work costs at most twice as much at each step.
+#
+#   bench/file_reads.sh [BUILD_DIR]      default: build
+#   RUNS=5 bench/file_reads.sh           times are the fastest of RUNS runs
+#
+# Needs strace for part 1 (Debian package strace); without it part 1 is left out.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$root/build}
+tallwick=$build/src/tallwick
+tutor=$build/tools/tallwick-tutor
+profile_bench=$build/bench/profile_bench
+runs=${RUNS:-5}
+for bin in "$tallwick" "$tutor" "$profile_bench"; do
+  [ -x "$bin" ] || { echo "missing $bin (build first: ./run bench)" >&2; exit 2; }
+done
+export LC_ALL=C
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/tallwick-bench-XXXXXX")
+trap 'rm -rf "$work"' EXIT
+
+# A Vorendale data file: "Exercise 101" ... at sets 1 ..., students S0000 ... with a score at
+# every set (codes 50 to 150, percent 0 to 100).
+make_class() {  # FILE STUDENTS EXERCISES
+  awk -v n="$2" -v e="$3" 'BEGIN {
+    printf "[Misc]\r\nNumber of sets=%d\r\n[Sets]\r\n", e
+    for (k = 1; k <= e; k++) printf "Exercise %d=%d\r\n", 100 + k, k
+    printf "[Names]\r\n"
+    seed = 1
+    for (s = 0; s < n; s++) {
+      printf "S%04d=", s
+      for (k = 0; k < e; k++) {
+        seed = (seed * 69069 + 1) % 4294967296
+        printf "%c", 50 + int(seed / 65536) % 101
+      }
+      printf "\r\n"
+    }
+  }' >"$1"
+}
+
+# A home of a Vorendale class, its files dated an hour back as on any disk in use.
+make_home() {  # HOME STUDENTS EXERCISES
+  mkdir -p "$1"
+  printf '[Tallwick]\r\nQuillfen=0\r\nData file=class\r\nStudent disk=C:\\DISK\r\n' \
+    >"$1/TALLWICK.INI"
+  make_class "$1/class.sco" "$2" "$3"
+  touch -d '1 hour ago' "$1/TALLWICK.INI" "$1/class.sco"
+}
+
+# A student disk folder: vd.vd of its student and a score.vd of 250 lines of known exercises.
+make_disk() {  # DISK
+  "$tutor" vd-info "$1" Ann Smith WINDOWS
+  local line
+  for line in $(seq 0 249); do
+    "$tutor" vd "$1" Ann Smith "Exercise $((101 + line % 25))" $(((line * 37) % 101))
+  done
+  touch -d '1 hour ago' "$1/vd.vd" "$1/score.vd"
+}
+
+run_script() {  # HOME SCRIPT [PREFIX...]
+  local home=$1 script=$2
+  shift 2
+  "$@" "$tallwick" --home "$home" --script "$script" >"$script.out" 2>"$script.err" || {
+    echo "$script: the script failed" >&2
+    cat "$script.err" >&2
+    tail -20 "$script.out" >&2
+    exit 1
+  }
+}
+
+# The fastest of $runs runs of a script in a copy of home made afresh for each, in microseconds.
+time_script() {  # HOME SCRIPT
+  local best= i start end copy=$work/timed
+  for ((i = 0; i < runs; i++)); do
+    rm -rf "$copy"
+    cp -a "$1" "$copy"
+    start=$(date +%s%N)
+    run_script "$copy" "$2"
+    end=$(date +%s%N)
+    local us=$(((end - start) / 1000))
+    if [ -z "$best" ] || [ "$us" -lt "$best" ]; then best=$us; fi
+  done
+  echo "$best"
+}
+
+# One full parse of a data file, in microseconds: profile_bench's BM_OneParse on that file.
+parse_us() {  # FILE
+  TALLWICK_BENCH_DATA_FILE=$1 "$profile_bench" --benchmark_filter='^BM_OneParse$' \
+    --benchmark_min_time=0.3 --benchmark_format=csv 2>/dev/null |
+    awk -F, '$1 == "\"BM_OneParse\"" || $1 == "BM_OneParse" { printf "%.1f\n", $4 }'
+}
+
+printf 'click 402\n' >"$work/startup.tws"
+printf 'click 402\nclick 303\n' >"$work/report.tws"
+printf 'type 202 C:\\DISK\nclick 305\nanswer OK\n' >"$work/record.tws"
+printf 'click 402\nselect 171 S0500\nmenu &Delete student\nanswer Yes\n' >"$work/delete.tws"
+
+make_home "$work/class" 1000 249
+make_disk "$work/class/DISK"
+
+# --- 1. opens, writes and stats per file --------------------------------------------------------
+# Per file of the home: successful opens for reading, whole-file writes (a rename onto the file,
+# or an open of it for writing) and stat calls (stat, lstat, fstatat, statx), from an strace log.
+count_files() {  # LOG HOME
+  awk -v home="$2/" '
+    # The n-th (from 0) quoted text of the line: the path of an open or stat, the target of a rename.
+    function quoted(n,   rest, i, q) {
+      rest = $0
+      for (i = 0; i <= n; i++) {
+        if (!match(rest, /"[^"]*"/)) return ""
+        q = substr(rest, RSTART + 1, RLENGTH - 2)
+        rest = substr(rest, RSTART + RLENGTH)
+      }
+      return q
+    }
+    function note(path, what) {
+      if (index(path, home) != 1) return
+      path = substr(path, length(home) + 1)
+      if (path ~ /(^|\/)\.tallwick-.*\.tmp$/) return
+      seen[path] = 1
+      count[path, what]++
+    }
+    /openat\(/ && / = [0-9]+$/ {
+      path = quoted(0)
+      if ($0 ~ /O_DIRECTORY/) next
+      note(path, $0 ~ /O_WRONLY|O_RDWR/ ? "writes" : "reads"); next
+    }
+    /(^|[ ])(stat|lstat|newfstatat|statx)\(/ { note(quoted(0), "stats"); next }
+    /rename(at2?)?\(/ && / = 0$/ { note(quoted(1), "writes"); next }
+    END {
+      for (path in seen) printf "%s %d %d %d\n", path, count[path, "reads"], count[path, "writes"], count[path, "stats"]
+    }' "$1" | sort
+}
+
+if command -v strace >/dev/null; then
+  echo "Opens for reading, whole-file writes and stat calls per file, one run of each command"
+  echo "(start-up and exit included), class of 1000 students x 249 exercises:"
+  printf '  %-28s %-14s %6s %7s %6s\n' command file reads writes stats
+  for command in record delete report; do
+    copy=$work/traced
+    rm -rf "$copy"
+    cp -a "$work/class" "$copy"
+    run_script "$copy" "$work/$command.tws" strace -f -qq -o "$work/$command.strace" \
+      -e trace=openat,open,stat,lstat,newfstatat,statx,rename,renameat,renameat2
+    case $command in
+      record) what="Record of a Vorendale folder" ;;
+      delete) what="Delete of a student" ;;
+      report) what="Report of the class" ;;
+    esac
+    count_files "$work/$command.strace" "$copy" | while read -r file reads writes stats; do
+      case $file in
+        TALLWICK.INI | class.sco | DISK/vd.vd | DISK/score.vd | untitled.txt) ;;
+        *) continue ;;
+      esac
+      printf '  %-28s %-14s %6d %7d %6d\n' "$what" "$file" "$reads" "$writes" "$stats"
+      what=""
+    done
+  done
+  echo
+else
+  echo "strace is not installed (Debian package strace): opens per file left out"
+  echo
+fi
+
+# --- 2. and 3. the report against one parse, and its growth -------------------------------------
+echo "The report's time over start-up (fastest of $runs runs each), against one full parse:"
+printf '  %-8s %-9s %9s %12s %11s %8s %7s\n' students exercises "file KB" "start-up ms" "report ms" \
+  "parse us" parses
+declare -A report_us
+for size in "1000 62" "1000 124" "1000 249" "2000 249" "4000 249"; do
+  read -r students exercises <<<"$size"
+  home=$work/c$students-$exercises
+  make_home "$home" "$students" "$exercises"
+  startup=$(time_script "$home" "$work/startup.tws")
+  with_report=$(time_script "$home" "$work/report.tws")
+  rows=$(grep -c '^S[0-9][0-9][0-9][0-9] ' "$work/timed/untitled.txt" || true)
+  [ "$rows" -eq "$students" ] || { echo "the report has $rows rows, not $students" >&2; exit 1; }
+  parse=$(parse_us "$home/class.sco")
+  extra=$((with_report - startup))
+  report_us[$size]=$extra
+  awk -v s="$students" -v e="$exercises" -v kb="$(($(stat -c %s "$home/class.sco") / 1024))" \
+    -v st="$startup" -v r="$extra" -v p="$parse" \
+    'BEGIN { printf "  %-8d %-9d %9d %12.1f %11.1f %8.1f %7.1f\n", s, e, kb, st / 1000, r / 1000, p, r / p }'
+done
+echo
+echo "Growth of the report's time when the class doubles (at most 2 x, +20 %: 2.4 x):"
+growth() {  # LABEL FROM TO
+  awk -v label="$1" -v a="${report_us[$2]}" -v b="${report_us[$3]}" \
+    'BEGIN { g = b / a; printf "  %-34s %5.2f x  %s\n", label, g, g <= 2.4 ? "ok" : "MORE THAN DOUBLE" }'
+}
+growth "1000 -> 2000 students (249 ex.)" "1000 249" "2000 249"
+growth "2000 -> 4000 students (249 ex.)" "2000 249" "4000 249"
+growth "62 -> 124 exercises (1000 st.)" "1000 62" "1000 124"
+growth "124 -> 249 exercises (1000 st.)" "1000 124" "1000 249"
