@@ -13,7 +13,7 @@
 #   bench/file_reads.sh [BUILD_DIR]      default: build
 #   RUNS=5 bench/file_reads.sh           times are the fastest of RUNS runs
 #
-# Needs strace for part 1 (Debian package strace); without it part 1 is left out.
+# Part 1 needs strace (Debian package strace, in the list of `run`); without it part 1 is left out.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build}
