@@ -34,16 +34,29 @@ std::vector<int> ColumnSets(const std::vector<std::string>& exercises) {
   return sets;
 }
 
-// The value of the column of set number v (0: none) for the current student, from the score
-// string and check flags that KeyCheck left.
-std::int32_t IniColumnValue(int v, Mode mode) {
-  const ViewState& views = Views();
-  std::int32_t value = 0;
-  if (v != 0 && static_cast<std::size_t>(v) <= views.current_scores.size()) {
-    value = ScoreCharValue(views.current_scores.At(static_cast<std::size_t>(v)), mode).value_or(0);
+// The value of every score character in mode, so that a row does not decode its characters one
+// call at a time.
+struct ScoreValues {
+  std::int32_t of[256];
+  explicit ScoreValues(Mode mode) {
+    for (int c = 0; c < 256; ++c) of[c] = ScoreCharValue(static_cast<char>(c), mode).value_or(0);
   }
-  if (v != 0 && views.check_flags.At(static_cast<std::size_t>(v)) == '0') value = kFakedScore;
-  return value;
+};
+
+// The values of the columns of set numbers sets (0: none) for the current student, from the score
+// string and check flags that KeyCheck left.
+void AddIniColumnValues(const std::vector<int>& sets, const ScoreValues& score_values,
+                        std::vector<std::int32_t>& values) {
+  const ViewState& views = Views();
+  const std::string_view scores = views.current_scores;
+  const std::string_view flags = views.check_flags;
+  for (const int v : sets) {
+    const auto at = static_cast<std::size_t>(v) - 1;
+    std::int32_t value = 0;
+    if (v != 0 && at < scores.size()) value = score_values.of[static_cast<unsigned char>(scores[at])];
+    if (v != 0 && at < flags.size() && flags[at] == '0') value = kFakedScore;
+    values.push_back(value);
+  }
 }
 
 // Every student of the students list in a row, then the class figures.
@@ -60,6 +73,7 @@ void AddClassTable(const std::vector<std::string>& exercises, Mode mode, ReportL
       score_file ? ReadQuillfenClassLevels(students) : std::vector<Text>();
   const std::vector<int> column_sets = score_file ? std::vector<int>() : ColumnSets(exercises);
   const KeyCheckSets check_sets = score_file ? KeyCheckSets() : ReadKeyCheckSets();
+  const ScoreValues score_values(mode);
 
   ReportTotals totals;
   std::vector<std::int32_t> values;
@@ -75,7 +89,7 @@ void AddClassTable(const std::vector<std::string>& exercises, Mode mode, ReportL
       }
     } else {
       KeyCheck(check_sets);
-      for (const int v : column_sets) values.push_back(IniColumnValue(v, mode));
+      AddIniColumnValues(column_sets, score_values, values);
     }
     const ReportColumns style = mode == Mode::kVorendale ? ReportColumns::kPercent
                                 : score_file             ? ReportColumns::kLevelRightAligned

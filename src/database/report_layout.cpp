@@ -1,5 +1,8 @@
 #include "database/report_layout.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "database/score_string.h"
 #include "database/summary_sentence.h"
 #include "shell/text_ops.h"
@@ -13,9 +16,24 @@ constexpr const char* kMonths[] = {"January", "February", "March",     "April",
                                    "September", "October", "November", "December"};
 constexpr std::size_t kExerciseLineWidth = 50;
 
+// Appends value right-aligned in width; a row appends one for every column of every student.
+void AppendRightAligned(std::string& out, std::int64_t value, std::size_t width) {
+  char text[32];
+  char* const end = text + sizeof text;
+  char* first = end;
+  std::uint64_t n = value < 0 ? 0 - static_cast<std::uint64_t>(value) : value;
+  do {
+    *--first = static_cast<char>('0' + n % 10);
+    n /= 10;
+  } while (n != 0);
+  if (value < 0) *--first = '-';
+  while (static_cast<std::size_t>(end - first) < std::min(width, sizeof text)) *--first = ' ';
+  out.append(first, end);
+}
+
 std::string RightAligned(std::int64_t value, std::size_t width) {
-  std::string text = std::to_string(value);
-  if (text.size() < width) text.insert(0, width - text.size(), ' ');
+  std::string text;
+  AppendRightAligned(text, value, width);
   return text;
 }
 
@@ -31,7 +49,10 @@ std::string Average(std::int32_t a, std::int32_t b, std::int32_t expected_level,
 }  // namespace
 
 std::string ReportLines::Bytes() const {
+  std::size_t size = 0;
+  for (const std::string& line : lines) size += line.size() + 2;
   std::string bytes;
+  bytes.reserve(size);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (i > 0) bytes += "\r\n";
     bytes += lines[i];
@@ -68,15 +89,20 @@ void AddExerciseBlock(Mode mode, const std::vector<std::string>& entries, Report
 void AddStudentRow(Mode mode, ReportColumns style, std::string_view name, std::size_t name_width,
                    const std::vector<std::int32_t>& values, std::int32_t expected_level,
                    ReportTotals& totals, ReportLines& out) {
-  std::string row(name);
+  std::string row;
+  row.reserve(std::max(name.size(), name_width) + 4 * values.size() + 32);
+  row += name;
   if (row.size() < name_width) row.append(name_width - row.size(), ' ');
   std::int32_t sum = 0;
   bool cheater = false;
   for (const std::int32_t value : values) {
     switch (style) {
-      case ReportColumns::kPercent: row += RightAligned(value, 4); break;
-      case ReportColumns::kLevelAfterSpace: row += ' ' + std::to_string(value); break;
-      case ReportColumns::kLevelRightAligned: row += RightAligned(value, 2); break;
+      case ReportColumns::kPercent: AppendRightAligned(row, value, 4); break;
+      case ReportColumns::kLevelAfterSpace:
+        row += ' ';
+        AppendRightAligned(row, value, 0);
+        break;
+      case ReportColumns::kLevelRightAligned: AppendRightAligned(row, value, 2); break;
     }
     if (value == kFakedScore) cheater = true;
     sum += value;
