@@ -5,8 +5,8 @@
 #     headless run of each command (start-up and exit included) on a Vorendale class of 1000
 #     students and 249 exercises: Record of a Vorendale folder whose score.vd has 250 lines,
 #     Delete of a student, and the report (Print) of the class;
-#  2. the report's time over start-up, against one full parse of the data file (profile_bench's
-#     BM_OneParse on the same file);
+#  2. the report's time over start-up (a run making it 5 times against a run without, over 5),
+#     against one full parse of the data file (profile_bench's BM_OneParse on the same file);
 #  3. the same when the class doubles: 1000, 2000, 4000 students of 249 exercises, and 62, 124,
 #     249 exercises of 1000 students. Linear work costs at most twice as much at each step.
 #
@@ -102,6 +102,9 @@ parse_us() {  # FILE
 
 printf 'click 402\n' >"$work/startup.tws"
 printf 'click 402\nclick 303\n' >"$work/report.tws"
+# Timed: the report made $reports times in one run, so that the start-up's spread counts less.
+reports=5
+{ echo 'click 402'; for ((i = 0; i < reports; i++)); do echo 'click 303'; done; } >"$work/reports.tws"
 printf 'type 202 C:\\DISK\nclick 305\nanswer OK\n' >"$work/record.tws"
 printf 'click 402\nselect 171 S0500\nmenu &Delete student\nanswer Yes\n' >"$work/delete.tws"
 
@@ -173,7 +176,8 @@ else
 fi
 
 # --- 2. and 3. the report against one parse, and its growth -------------------------------------
-echo "The report's time over start-up (fastest of $runs runs each), against one full parse:"
+echo "The report's time over start-up (a run of $reports reports against a run without; fastest of"
+echo "$runs runs each), against one full parse:"
 printf '  %-8s %-9s %9s %12s %11s %8s %7s\n' students exercises "file KB" "start-up ms" "report ms" \
   "parse us" parses
 declare -A report_us
@@ -182,11 +186,11 @@ for size in "1000 62" "1000 124" "1000 249" "2000 249" "4000 249"; do
   home=$work/c$students-$exercises
   make_home "$home" "$students" "$exercises"
   startup=$(time_script "$home" "$work/startup.tws")
-  with_report=$(time_script "$home" "$work/report.tws")
+  with_reports=$(time_script "$home" "$work/reports.tws")
   rows=$(grep -c '^S[0-9][0-9][0-9][0-9] ' "$work/timed/untitled.txt" || true)
   [ "$rows" -eq "$students" ] || { echo "the report has $rows rows, not $students" >&2; exit 1; }
   parse=$(parse_us "$home/class.sco")
-  extra=$((with_report - startup))
+  extra=$(((with_reports - startup) / reports))
   report_us[$size]=$extra
   awk -v s="$students" -v e="$exercises" -v kb="$(($(stat -c %s "$home/class.sco") / 1024))" \
     -v st="$startup" -v r="$extra" -v p="$parse" \
