@@ -28,7 +28,7 @@ void AppendRightAligned(std::string& out, std::int64_t value, std::size_t width)
   } while (n != 0);
   if (value < 0) *--first = '-';
   while (static_cast<std::size_t>(end - first) < std::min(width, sizeof text)) *--first = ' ';
-  out.append(first, end);
+  out.append(first, static_cast<std::size_t>(end - first));
 }
 
 std::string RightAligned(std::int64_t value, std::size_t width) {
