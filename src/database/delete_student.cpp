@@ -3,6 +3,7 @@
 #include "database/data_file.h"
 #include "database/lists.h"
 #include "database/main_lists.h"
+#include "shell/data_file_lock.h"
 #include "shell/profile.h"
 #include "shell/text_ops.h"
 #include "shell/window_services.h"
@@ -22,14 +23,18 @@ void DeleteStudent() {
                                  " from the score data file " + UpperCopy(path) + "?",
                              win::MB_YESNO | win::MB_ICONEXCLAMATION);
   if (answer != win::IDYES) return;
-  // Keys match in any letter case, so the student goes however the file spells the name.
-  if (!ProfileDeleteKey(path, "Names", name)) {
-    if (ProfileUnreadable(path)) {
-      ShowMessage("I couldn't read the data file " + UpperCopy(path) + ", so I didn't erase the "
-                  "scores of " + name + ".");
-    } else {
-      ShowMessage("I couldn't erase the scores of " + name + " from " + UpperCopy(path) +
-                  ". Is the disk full or write-protected?");
+  {
+    const DataFileLock lock(path, "erase the scores of " + name);
+    if (!lock.ok()) return;
+    // Keys match in any letter case, so the student goes however the file spells the name.
+    if (!ProfileDeleteKey(path, "Names", name)) {
+      if (ProfileUnreadable(path)) {
+        ShowMessage("I couldn't read the data file " + UpperCopy(path) + ", so I didn't erase the "
+                    "scores of " + name + ".");
+      } else {
+        ShowMessage("I couldn't erase the scores of " + name + " from " + UpperCopy(path) +
+                    ". Is the disk full or write-protected?");
+      }
     }
   }
   RebuildLists();

@@ -11,6 +11,7 @@
 #include "recording/convert_score_file.h"
 #include "recording/quillfen_scores.h"
 #include "recording/warning_budget.h"
+#include "shell/data_file_lock.h"
 #include "shell/profile.h"
 #include "shell/program_state.h"
 #include "shell/text_ops.h"
@@ -158,7 +159,8 @@ void SelectHighlightedExercises() {
   if (views.selected_count > 0) {
     for (int j = 1; j <= kSetTableSize; ++j) stored += views.data_selected[j] ? '1' : '0';
   }
-  ProfileWrite(DataFilePath(), "Misc", "S", stored);
+  const DataFileLock lock(DataFilePath(), "store the exercises you selected");
+  if (lock.ok()) ProfileWrite(DataFilePath(), "Misc", "S", stored);
 }
 
 void AddMissingSelectedExercises(bool with_score) {

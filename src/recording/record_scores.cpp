@@ -1,5 +1,7 @@
 #include "recording/record_scores.h"
 
+#include <optional>
+
 #include "database/data_file.h"
 #include "database/view_state.h"
 #include "database/viewed_file.h"
@@ -11,6 +13,7 @@
 #include "recording/quillfen_scores.h"
 #include "recording/record_state.h"
 #include "recording/record_vorendale.h"
+#include "shell/data_file_lock.h"
 #include "shell/profile.h"
 #include "shell/program_state.h"
 #include "shell/text_ops.h"
@@ -108,6 +111,14 @@ void RecordScores() {
     return;
   }
 
+  // Another copy of the program may be recording into the same file: the lock keeps the two
+  // apart, and the batch reads the file only once the lock is held.
+  std::optional<DataFileLock> lock(std::in_place, FixedDataFilePath(), "record the scores");
+  if (!lock->ok()) {
+    record.outcome = RecordOutcome::kNotSaved;
+    SetStatus(Status::kNormal);
+    return;
+  }
   // All the run's writes to the data file reach the disk at once, at the end.
   ProfileBatch batch(FixedDataFilePath());
   std::string warning;
@@ -117,6 +128,7 @@ void RecordScores() {
     warning = RecordVorendaleScores();
   }
   const bool saved = batch.Finish();
+  lock.reset();  // the warnings of the reading show now
   SetStatus(Status::kNormal);
   if (!saved) {
     record.outcome = RecordOutcome::kNotSaved;

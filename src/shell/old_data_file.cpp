@@ -1,6 +1,7 @@
 #include "shell/old_data_file.h"
 
 #include <cstdio>
+#include <optional>
 
 #include "database/data_file.h"
 #include "database/pair_packing.h"
@@ -8,6 +9,7 @@
 #include "platform/dos_plain_file.h"
 #include "platform/ini_names.h"
 #include "recording/left_out_scores.h"
+#include "shell/data_file_lock.h"
 #include "shell/profile.h"
 #include "shell/program_state.h"
 #include "shell/text_ops.h"
@@ -65,8 +67,18 @@ Text ConvertOldDataFile(std::string_view old_name) {
     return Text();
   }
   const Text base = WithoutFolder(CopyText(name, 1, name.size() - 3));
-  const Text new_path = NewDataFilePath(base);
-  if (new_path.empty()) {
+  // The new name is chosen again under its lock: another copy of the program may have taken it
+  // between the look and the lock.
+  Text new_path;
+  std::optional<DataFileLock> lock;
+  for (int attempt = 0; attempt < 3 && (new_path.empty() || dos::FileExists(new_path)); ++attempt) {
+    lock.reset();
+    new_path = NewDataFilePath(base);
+    if (new_path.empty()) break;
+    lock.emplace(new_path, "convert " + name);
+    if (!lock->ok()) return Text();
+  }
+  if (new_path.empty() || dos::FileExists(new_path)) {
     SayNamesTaken(base, name);
     return Text();
   }

@@ -1,5 +1,7 @@
 #include "shell/window_services.h"
 
+#include <vector>
+
 #include "platform/controls.h"
 #include "platform/desktop.h"
 #include "platform/window_engine.h"
@@ -12,6 +14,8 @@ namespace tw {
 namespace {
 
 Text g_status_caption("Score Processor");
+int g_message_holds = 0;
+std::vector<Text> g_held_messages;
 
 win::Control* MainControl(int id) { return win::GetControl(win::MainWindow(), id); }
 
@@ -21,7 +25,22 @@ int AskUser(std::string_view text, unsigned flags) {
   return win::Services().MessageBox(win::MainWindow(), Text(text).view(), ModeTitle(), flags);
 }
 
-void ShowMessage(std::string_view text) { AskUser(text, win::MB_OK | win::MB_ICONEXCLAMATION); }
+void ShowMessage(std::string_view text) {
+  if (g_message_holds > 0) {
+    g_held_messages.emplace_back(text);
+    return;
+  }
+  AskUser(text, win::MB_OK | win::MB_ICONEXCLAMATION);
+}
+
+void HoldBackMessages() { ++g_message_holds; }
+
+void ShowHeldBackMessages() {
+  if (g_message_holds == 0 || --g_message_holds > 0) return;
+  std::vector<Text> held;
+  held.swap(g_held_messages);
+  for (const Text& text : held) ShowMessage(text);
+}
 
 void SetItemText(int control_id, std::string_view text) {
   if (win::Control* control = MainControl(control_id)) control->SetText(text);
@@ -46,7 +65,11 @@ void SetStatus(Status status) {
 
 const Text& StatusCaption() { return g_status_caption; }
 
-void ResetStatusCaption() { g_status_caption = "Score Processor"; }
+void ResetStatusCaption() {
+  g_status_caption = "Score Processor";
+  g_message_holds = 0;
+  g_held_messages.clear();
+}
 
 Text TrimmedStudentDisk(std::string_view box_text) {
   Text path(box_text);

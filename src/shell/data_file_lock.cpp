@@ -1,0 +1,43 @@
+#include "shell/data_file_lock.h"
+
+#include "platform/window_engine.h"
+#include "shell/text_ops.h"
+#include "shell/window_services.h"
+
+namespace tw {
+
+namespace {
+
+constexpr std::int64_t kDefaultWaitMs = 10'000;
+std::int64_t g_wait_ms = kDefaultWaitMs;
+
+}  // namespace
+
+DataFileLock::DataFileLock(std::string_view dos_path, std::string_view action) {
+  if (lock_.TryAcquire(dos_path) == dos::FileLock::State::kBusy) {
+    const win::Hwnd main = win::MainWindow();
+    const win::Cursor cursor = win::GetWindow(main) ? win::GetWindow(main)->cursor : win::Cursor::kArrow;
+    win::SetCursor(main, win::Cursor::kHourglass);
+    lock_.Wait(g_wait_ms);
+    win::SetCursor(main, cursor);
+  }
+  if (lock_.state() == dos::FileLock::State::kBusy) {
+    ok_ = false;
+    ShowMessage("Another copy of Tallwick is changing " + UpperCopy(dos_path) + ", so I didn't " +
+                Text(action) + ". Please try again in a moment.");
+    return;
+  }
+  HoldBackMessages();
+}
+
+DataFileLock::~DataFileLock() {
+  if (!ok_) return;
+  lock_.Release();
+  ShowHeldBackMessages();
+}
+
+std::int64_t DataFileLockWaitMs() { return g_wait_ms; }
+
+void SetDataFileLockWaitMsForTests(std::int64_t ms) { g_wait_ms = ms < 0 ? kDefaultWaitMs : ms; }
+
+}  // namespace tw

@@ -1,0 +1,38 @@
+// The lock of a data file for one read-modify-write (a recording, a deletion, a conversion, the
+// stored selection), so that two copies of the program never lose each other's scores: the second
+// waits, with the hourglass, and then reads what the first wrote. Take it before the operation
+// reads the file; it is given back when the object goes, after the writes are on the disk.
+//
+// No lock is held while a message box is open: warnings of the operation wait until the lock is
+// given back (see HoldBackMessages), and questions are asked before the lock is taken.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "platform/file_lock.h"
+
+namespace tw {
+
+class DataFileLock {
+ public:
+  // Waits up to DataFileLockWaitMs() for the lock of the file at dos_path. When another copy keeps
+  // it all that while, the teacher is told that the program didn't do action ("record the
+  // scores") and ok() is false: the operation must change nothing.
+  DataFileLock(std::string_view dos_path, std::string_view action);
+  ~DataFileLock();
+  DataFileLock(const DataFileLock&) = delete;
+  DataFileLock& operator=(const DataFileLock&) = delete;
+
+  bool ok() const { return ok_; }
+
+ private:
+  dos::FileLock lock_;
+  bool ok_ = true;
+};
+
+// 10 seconds; tests shorten it.
+std::int64_t DataFileLockWaitMs();
+void SetDataFileLockWaitMsForTests(std::int64_t ms);
+
+}  // namespace tw
