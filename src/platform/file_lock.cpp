@@ -9,6 +9,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/ascii_case.h"
 #include "platform/dos_fs.h"
 #include "platform/dos_internal.h"
 
@@ -17,13 +18,17 @@ namespace tw::dos {
 namespace {
 
 // Where the lock of a file lives: beside the file, or beside the target of a link in its place.
+// Its name is in small letters, so every spelling of a file that does not exist yet meets at one
+// lock, as the DOS names of the program do.
 std::string LockPathOf(const std::string& host_path) {
   std::string path = host_path;
   char resolved[PATH_MAX];
   if (realpath(host_path.c_str(), resolved) != nullptr) path = resolved;
   const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return "." + path + ".lock";
-  return path.substr(0, slash + 1) + "." + path.substr(slash + 1) + ".lock";
+  const std::size_t name = slash == std::string::npos ? 0 : slash + 1;
+  std::string lock = path.substr(0, name) + ".";
+  for (const char c : std::string_view(path).substr(name)) lock += AsciiLower(c);
+  return lock + ".lock";
 }
 
 bool TryLock(int fd) {

@@ -1,6 +1,6 @@
 // The one reset of every program-wide record for tests: the state record, the views, the
-// recording's record, the status caption, the window engine, the key-list buffer, the ini cache
-// and the disk-update hook. Fixtures call it in SetUp and TearDown, so each test starts from the
+// recording's record, the status caption, the window engine, the key-list buffer, the ini cache,
+// the disk-update hook and the data files' lock wait. Fixtures call it in SetUp and TearDown, so each test starts from the
 // built-in values and leaves nothing behind; a new program-wide record adds its reset here.
 #pragma once
 
@@ -9,6 +9,7 @@
 #include "platform/window_engine.h"
 #include "recording/disk_update_hook.h"
 #include "recording/record_state.h"
+#include "shell/data_file_lock.h"
 #include "shell/profile.h"
 #include "shell/program_state.h"
 #include "shell/window_services.h"
@@ -24,6 +25,7 @@ inline void ResetProgramRecords() {
   ResetRecordState();
   ResetStatusCaption();
   SetDiskUpdate(nullptr);
+  SetDataFileLockWaitMsForTests(-1);
 }
 
 }  // namespace tw::testing
