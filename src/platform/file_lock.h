@@ -1,14 +1,18 @@
 // Advisory locks that keep two copies of the program (two teachers on a shared folder, or one
 // teacher with two windows) from interleaving their read-modify-writes of one file.
 //
-// A write replaces a file by renaming a new one over it, so the file itself is no stable thing to
-// lock: the lock is taken on a lock file beside it (".NAME.lock", beside a link's target where
-// the file is a link), which nothing ever replaces. The locks are open-file-description fcntl
-// locks: local processes and network file systems honour them, and unlike classic fcntl locks
-// they are not dropped when the same process closes another descriptor of the file.
+// The lock is taken on the file itself (on a link's target, where the file is a link). A write
+// renames a new file over the old one, so whoever waited on the old one finds, once it has the
+// lock, that the name now stands for another file, and takes that one's lock instead: the old
+// holder's write is then complete, and the new holder reads it. The locks are open-file-
+// description fcntl locks: network file systems honour them, and unlike classic fcntl locks they
+// are not dropped when the same process closes another descriptor of the file, as its reads do.
+// A file that does not exist yet is made under a lock of its folder (flock of the folder itself,
+// so no lock file is ever left behind).
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace tw::dos {
@@ -18,8 +22,8 @@ class FileLock {
   enum class State {
     kHeld,      // this process holds the lock
     kBusy,      // another holder kept it for the whole wait
-    kUnneeded,  // no lock file can be made there (a read-only folder, a removable drive): the
-                // operation goes ahead, and a write that cannot be made is told as usual
+    kUnneeded,  // nothing to lock (a file that cannot be written, a removable disk):
+                // the operation goes ahead, and a write that cannot be made is told as usual
   };
 
   FileLock() = default;
@@ -35,7 +39,13 @@ class FileLock {
   State state() const { return state_; }
 
  private:
-  int fd_ = -1;
+  State TryOnce();
+  State TryFolder();
+  void CloseFolder();
+  std::string dos_path_;
+  std::string host_path_;  // where dos_path_ led at the last try
+  int fd_ = -1;         // the file, locked with an open-file-description lock
+  int folder_fd_ = -1;  // its folder, locked with flock while the file does not exist
   State state_ = State::kUnneeded;
 };
 

@@ -1,6 +1,6 @@
 // The data file's lock: an operation that finds another copy of the program holding it waits,
 // then reads what the other copy wrote; one that waits in vain changes nothing and says so; no
-// lock is taken on a removable disk.
+// lock is taken on a removable disk, and no file is made for a lock.
 #include "shell/data_file_lock.h"
 
 #include <gtest/gtest.h>
@@ -147,19 +147,48 @@ TEST_F(DataFileLockTest, NoLockFileGoesOntoARemovableDisk) {
   EXPECT_TRUE(std::filesystem::is_empty(floppy));
 }
 
-TEST_F(DataFileLockTest, TheLockOfALinkedDataFileLiesBesideItsTarget) {
+TEST_F(DataFileLockTest, ALinkedDataFileIsLockedAtItsTarget) {
   const std::string shared = temp_.File("shared");
   std::filesystem::create_directories(shared);
   temp_.Write("shared/class.sco", kClass);
   std::filesystem::create_symlink(temp_.File("shared/class.sco"), temp_.File("home/class.sco"));
   dos::FileLock lock;
   ASSERT_EQ(lock.TryAcquire("C:\\CLASS.SCO"), dos::FileLock::State::kHeld);
-  EXPECT_TRUE(std::filesystem::exists(temp_.File("shared/.class.sco.lock")));
   // A copy that reaches the file by its own path waits for the same lock.
   dos::FileLock other;
   std::string dos_path = "Z:" + temp_.File("shared/CLASS.SCO");
   for (char& c : dos_path) c = c == '/' ? '\\' : c;
   EXPECT_EQ(other.TryAcquire(dos_path), dos::FileLock::State::kBusy);
+  EXPECT_EQ(std::filesystem::directory_iterator(shared)->path().filename(), "class.sco");
+}
+
+TEST_F(DataFileLockTest, AWaiterTakesTheFileThatTheHoldersWritePutInPlace) {
+  temp_.Write("home/class.sco", kClass);
+  ASSERT_EQ(other_.TryAcquire("C:\\CLASS.SCO"), dos::FileLock::State::kHeld);
+  dos::FileLock waiter;
+  ASSERT_EQ(waiter.TryAcquire("C:\\CLASS.SCO"), dos::FileLock::State::kBusy);
+  // The holder's write: a new file renamed over the old one; the old one's lock is still held.
+  temp_.Write("home/new.sco", kClass);
+  std::filesystem::rename(temp_.File("home/new.sco"), temp_.File("home/class.sco"));
+  EXPECT_EQ(waiter.Wait(2000), dos::FileLock::State::kHeld);
+  // The holder, done, would now give back a lock that nobody waits for.
+  dos::FileLock third;
+  EXPECT_EQ(third.TryAcquire("C:\\CLASS.SCO"), dos::FileLock::State::kBusy);
+}
+
+TEST_F(DataFileLockTest, AFileThatDoesNotExistYetIsMadeUnderItsFoldersLock) {
+  dos::FileLock maker;
+  ASSERT_EQ(maker.TryAcquire("C:\\NEW.SCO"), dos::FileLock::State::kHeld);
+  dos::FileLock waiter;
+  ASSERT_EQ(waiter.TryAcquire("C:\\new.sco"), dos::FileLock::State::kBusy);
+  // The maker's write puts the file in place; the waiter then locks the file itself.
+  temp_.Write("home/NEW.SCO", kClass);
+  maker.Release();
+  EXPECT_EQ(waiter.Wait(2000), dos::FileLock::State::kHeld);
+  dos::FileLock third;
+  EXPECT_EQ(third.TryAcquire("C:\\NEW.SCO"), dos::FileLock::State::kBusy);
+  for (const auto& entry : std::filesystem::directory_iterator(temp_.File("home")))
+    EXPECT_EQ(entry.path().filename().string().find("lock"), std::string::npos) << entry.path();
 }
 
 }  // namespace
