@@ -9,6 +9,7 @@
 int main(int argc, char** argv) {
   tw::FrontEnds front_ends;
   front_ends.script = &tw::headless::RunHeadless;
+  front_ends.export_csv = &tw::headless::RunCsvExport;
 #ifdef TALLWICK_WITH_QT
   front_ends.window = &tw::qt::RunQtFrontEnd;
 #endif

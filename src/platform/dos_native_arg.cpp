@@ -29,4 +29,10 @@ std::string NativeArgumentToDos(std::string_view argument) {
   return ToDos(host);
 }
 
+std::string HostArgumentToDos(std::string_view argument) {
+  if (argument.empty() || argument.find('\0') != std::string_view::npos) return "";
+  return ToDos(IsNativePath(argument) ? std::string(argument)
+                                      : internal::AbsoluteHostPath(argument));
+}
+
 }  // namespace tw::dos

@@ -36,6 +36,7 @@ bool ParseDrive(std::string_view value, DriveOption& drive) {
 std::string UsageText() {
   return "usage: tallwick [OPTIONS] [DATAFILE]\n"
          "       tallwick [OPTIONS] --script FILE [-- DATAFILE]\n"
+         "       tallwick [OPTIONS] --export-csv OUT.csv DATAFILE\n"
          "\n"
          "Tallwick records students' scores of the Vorendale and Quillfen tutors into class data\n"
          "files. Without --script it opens its window.\n"
@@ -53,6 +54,8 @@ std::string UsageText() {
          "                         start the clock of a script at this local time\n"
          "  --refuse-shortcut      a script's desktop refuses to open web addresses, as when no\n"
          "                         browser takes the Internet shortcut\n"
+         "  --export-csv OUT.csv   write the class of DATAFILE (.SCO or .QFO) to OUT.csv as the\n"
+         "                         lists show it, without a window, and exit\n"
          "  --                     what follows is the program's own argument: a data file\n"
          "                         (.SCO, .QFO) or an old data file (.TH)\n";
 }
@@ -99,6 +102,10 @@ std::optional<LaunchOptions> ParseCommandLine(int argc, char** argv, std::string
       const char* v = value("--now");
       if (!v) return std::nullopt;
       options.now = v;
+    } else if (arg == "--export-csv") {
+      const char* v = value("--export-csv");
+      if (!v) return std::nullopt;
+      options.export_csv = v;
     } else if (arg == "--refuse-shortcut") {
       options.refuse_shortcut = true;
     } else if (arg.size() > 1 && arg[0] == '-' && arg != "-") {
@@ -133,6 +140,21 @@ int RunProgram(int argc, char** argv, const FrontEnds& front_ends) {
   if (options->version) {
     std::fputs(VersionText().c_str(), stdout);
     return 0;
+  }
+  if (options->script && options->export_csv) {
+    std::fprintf(stderr, "tallwick: --export-csv and --script cannot be used together\n");
+    return 2;
+  }
+  if (options->export_csv) {
+    if (options->program_args.size() != 1) {
+      std::fprintf(stderr, "tallwick: --export-csv needs one data file (.SCO or .QFO)\n");
+      return 2;
+    }
+    if (!front_ends.export_csv) {
+      std::fputs("tallwick: this build cannot export\n", stderr);
+      return 2;
+    }
+    return front_ends.export_csv(*options);
   }
   if (options->script) return front_ends.script(*options);
   if (options->refuse_shortcut) {

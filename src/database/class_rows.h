@@ -1,0 +1,24 @@
+// The values of every student of the students list for the listed exercises, read as the class
+// table of the report and the CSV export both show them.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "shell/program_state.h"
+
+namespace tw {
+
+// Called once a student of the list, in list order: the name as the list shows it, and one value
+// a listed exercise (kFakedScore for a faked score). The values are only valid during the call.
+using ClassRowVisitor =
+    std::function<void(const std::string& name, const std::vector<std::int32_t>& values)>;
+
+// Reads the viewed file (the caller holds its batch and a warning budget) and leaves the last
+// student as the current one.
+void ForEachClassRow(const std::vector<std::string>& exercises, Mode mode,
+                     const ClassRowVisitor& visit);
+
+}  // namespace tw

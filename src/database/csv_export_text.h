@@ -1,0 +1,22 @@
+// The text form of a CSV table: fields quoted where they must be, rows ending in CR LF, and the
+// data files' Windows-1252 bytes turned into UTF-8.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tw {
+
+// UTF-8 of Windows-1252 bytes: 0x80 to 0x9F by the Windows-1252 table (its five unassigned bytes
+// as the C1 controls of Latin-1), every other byte as the Latin-1 character of that number.
+std::string Windows1252ToUtf8(std::string_view bytes);
+
+// A field as it stands in a row: quoted, with its quotes doubled, when it holds a comma, a quote,
+// CR or LF; unchanged otherwise.
+std::string CsvField(std::string_view utf8);
+
+// The fields joined by commas and ended by CR LF.
+std::string CsvRow(const std::vector<std::string>& utf8_fields);
+
+}  // namespace tw

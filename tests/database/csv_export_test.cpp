@@ -1,0 +1,173 @@
+#include "database/csv_export.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+
+#include "database/pair_packing.h"
+#include "recording/record_fixture.h"
+#include "support/temp_dir.h"
+
+namespace tw {
+namespace {
+
+using testing::Score;
+
+// A Vorendale class whose names need quoting and conversion, with a faked score. The list shows
+// the names in name case, sorted.
+const std::string kVorendaleClass =
+    "[Sets]\r\nEx 1=1\r\nEx, \"two\"=2\r\n[Names]\r\nSmith, Ann=" + Score(85) + Score(90) +
+    "\r\nBo \"Big\" Lee=!1\r\nZo\xEB \x80=" + Score(70) + "\r\n";
+
+class CsvExportTest : public testing::RecordTest {
+ protected:
+  std::string Export() {
+    const std::string message = ExportClassCsv("C:\\out.csv");
+    EXPECT_EQ(message, "");
+    return ReadHome("out.csv");
+  }
+};
+
+TEST_F(CsvExportTest, VorendaleClassQuotedConvertedAndFakedMarked) {
+  StartIn(Mode::kVorendale);
+  WriteHome("class.sco", kVorendaleClass);
+  Command(kDataFileRadio);
+  EXPECT_EQ(Export(),
+            "Student,Ex 1,\"Ex, \"\"two\"\"\",Average %,Summary\r\n"
+            "\"Bo \"\"big\"\" Lee\",0,score faked,-49,No selected exercises done\r\n"
+            "\"Smith, Ann\",85,90,87,2 exercises done  -  87% average\r\n"
+            "Zo\xC3\xAB \xE2\x82\xAC,70,0,35,1 exercise done  -  70% average\r\n");
+  EXPECT_TRUE(desktop_.boxes.empty());
+}
+
+TEST_F(CsvExportTest, SelectedExercisesAndTheOneStudentViewExportTheListedColumns) {
+  StartIn(Mode::kVorendale);
+  WriteHome("class.sco", kVorendaleClass);
+  Command(kDataFileRadio);
+  SelectExercises({"Ex 1"});
+  const std::string selected =
+      "Student,Ex 1,Average %,Summary\r\n"
+      "\"Bo \"\"big\"\" Lee\",0,0,No selected exercises done\r\n"
+      "\"Smith, Ann\",85,85,The one exercise done  -  85% average\r\n"
+      "Zo\xC3\xAB \xE2\x82\xAC,70,70,The one exercise done  -  70% average\r\n";
+  EXPECT_EQ(Export(), selected);
+
+  // The one-student view lists "Ex 1 = 85%": the column is still the exercise, the view's
+  // student stays the current one.
+  ClickStudent("Smith, Ann");
+  ASSERT_EQ(Exercises(), std::vector<std::string>{"Ex 1 = 85%"});
+  EXPECT_EQ(Export(), selected);
+  EXPECT_EQ(Views().current_student.str(), "Smith, Ann");
+}
+
+TEST_F(CsvExportTest, QuillfenLevelsFromTheDataFileAndTheScoreFile) {
+  StartIn(Mode::kQuillfen);
+  WriteHome("class.qfo", "[Sets]\r\nAEM=1\r\nAET=2\r\nAHM=3\r\n[Names]\r\nAnn=" +
+                             PackPairs("340", Mode::kQuillfen).str() +
+                             "\r\nBert=" + PackPairs("555", Mode::kQuillfen).str() + "\r\n");
+  Command(kDataFileRadio);
+  const std::string csv =
+      "Student,AEM,AET,AHM,Average level,Summary\r\n"
+      "Ann,3,4,0,2.33,2 exercises done at 3.50 average:  +0\r\n"
+      "Bert,5,5,5,5.00,3 exercises done at 5.00 average:  +2\r\n";
+  EXPECT_EQ(Export(), csv);
+
+  WriteScoreQf({{"Ann", "AEM", '3'},
+                {"Ann", "AET", '4'},
+                {"Ann", "AHM", '0'},
+                {"Bert", "AEM", '5'},
+                {"Bert", "AET", '5'},
+                {"Bert", "AHM", '5'}});
+  Command(kStudentDiskRadio);
+  EXPECT_EQ(Export(), csv);
+}
+
+TEST_F(CsvExportTest, NothingListedOrAFileThatCannotBeWrittenIsTold) {
+  StartIn(Mode::kVorendale);
+  WriteHome("class.sco", "[Sets]\r\n[Names]\r\n");
+  Command(kDataFileRadio);
+  EXPECT_EQ(ExportClassCsv("C:\\out.csv"),
+            "I have nothing to export. Try clicking \"Record\" or \"Freshen\" first.");
+  EXPECT_EQ(ReadHome("out.csv"), "");
+
+  WriteHome("class.sco", kVorendaleClass);
+  Command(kDataFileRadio);
+  EXPECT_EQ(ExportClassCsv("C:\\NO\\SUCH\\out.csv"),
+            "I couldn't write C:\\NO\\SUCH\\out.csv. Is the disk full or write-protected?");
+}
+
+int RunShell(const std::string& command) {
+  const int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The program run as a teacher runs it from a terminal.
+int RunTallwick(const std::string& args) {
+  return RunShell(std::string("\"") + TALLWICK_BIN + "\" " + args);
+}
+
+TEST(CsvExportCommandLineTest, WritesTheClassThatPythonsCsvModuleReadsBack) {
+  const testing::TempDir dir;
+  dir.Write("home/TALLWICK.INI", "[Options]\r\nData file=OTHER\r\n");
+  dir.Write("classes/hist.sco", kVorendaleClass);
+  const std::string settings = dir.Read("home/TALLWICK.INI");
+  ASSERT_EQ(RunTallwick("--home \"" + dir.File("home") + "\" --export-csv \"" +
+                        dir.File("missing/class.csv") + "\" \"" + dir.File("classes/hist.sco") +
+                        "\" 2>\"" + dir.File("err") + "\""),
+            1)
+      << "the folder missing does not exist";
+  EXPECT_NE(dir.Read("err").find("I couldn't write"), std::string::npos) << dir.Read("err");
+
+  ASSERT_EQ(RunTallwick("--home \"" + dir.File("home") + "\" --export-csv \"" +
+                        dir.File("class.csv") + "\" \"" + dir.File("classes/hist.sco") + "\""),
+            0);
+  const std::string csv = dir.Read("class.csv");
+  EXPECT_EQ(csv.substr(0, csv.find("\r\n")), "Student,Ex 1,\"Ex, \"\"two\"\"\",Average %,Summary");
+  EXPECT_EQ(dir.Read("home/TALLWICK.INI"), settings) << "an export leaves the settings alone";
+
+  if (RunShell("python3 -c 'import csv' >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "no python3 to read the file back";
+  dir.Write("read.py",
+            "import csv, sys\n"
+            "with open(sys.argv[1], newline='', encoding='utf-8') as f:\n"
+            "    for row in csv.reader(f, strict=True):\n"
+            "        print('|'.join(row))\n");
+  ASSERT_EQ(RunShell("python3 \"" + dir.File("read.py") + "\" \"" + dir.File("class.csv") +
+                     "\" >\"" + dir.File("rows") + "\""),
+            0);
+  EXPECT_EQ(dir.Read("rows"),
+            "Student|Ex 1|Ex, \"two\"|Average %|Summary\n"
+            "Bo \"big\" Lee|0|score faked|-49|No selected exercises done\n"
+            "Smith, Ann|85|90|87|2 exercises done  -  87% average\n"
+            "Zo\xC3\xAB \xE2\x82\xAC|70|0|35|1 exercise done  -  70% average\n");
+}
+
+TEST(CsvExportCommandLineTest, RefusesWhatIsNoDataFile) {
+  const testing::TempDir dir;
+  dir.Write("home/TALLWICK.INI", "");
+  const std::string home = "--home \"" + dir.File("home") + "\" ";
+  const std::string out = " 2>\"" + dir.File("err") + "\"";
+  const struct {
+    std::string args;
+    int status;
+    std::string message;
+  } cases[] = {
+      {"--export-csv x.csv", 2, "needs one data file"},
+      {"--export-csv \"" + dir.File("x.csv") + "\" notes.txt", 2, "must end in .SCO or .QFO"},
+      {"--export-csv \"" + dir.File("x.csv") + "\" \"" + dir.File("none.sco") + "\"", 1,
+       "I can't find the data file"},
+      {"--script - --export-csv x.csv a.sco", 2, "cannot be used together"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(RunTallwick(home + c.args + out + " </dev/null"), c.status) << c.args;
+    EXPECT_NE(dir.Read("err").find(c.message), std::string::npos)
+        << c.args << ": " << dir.Read("err");
+  }
+  EXPECT_EQ(dir.Read("x.csv"), "");
+}
+
+}  // namespace
+}  // namespace tw
