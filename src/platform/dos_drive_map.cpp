@@ -22,6 +22,7 @@ struct Drive {
   std::string folder;  // empty: not mapped
   DriveType type = kDriveUnknown;
   bool mounted_volume = false;  // given by RefreshRemovableMedia, dropped when unmounted
+  std::optional<std::uint64_t> free_space;  // reported instead of the file system's figure
 };
 
 struct DriveMap {
@@ -34,8 +35,8 @@ struct DriveMap {
 void ResetDrives(DriveMap& map, std::string home) {
   map.home = std::move(home);
   map.drives = {};
-  map.drives[kDriveC] = {map.home, kDriveFixed, false};
-  map.drives[kDriveZ] = {"/", kDriveFixed, false};
+  map.drives[kDriveC] = {map.home, kDriveFixed, false, std::nullopt};
+  map.drives[kDriveZ] = {"/", kDriveFixed, false, std::nullopt};
 }
 
 // Until SetHome runs, C: is the default home, which is not created.
@@ -104,13 +105,30 @@ void SetHome(const std::string& host_dir) {
   MakeDirectories(map.home);
   for (const internal::DriveSetting& setting :
        internal::ReadDriveSettings(internal::JoinHost(map.home, "drives.ini"), map.home))
-    map.drives[setting.drive] = {setting.folder, setting.type, false};
+    map.drives[setting.drive] = {setting.folder, setting.type, false, setting.free_space};
   internal::ResetCurrentDirectory();
 }
 
 const std::string& HomeHostPath() { return Map().home; }
 
-void MapDrive(char letter, const std::string& host_dir, DriveType type) {
+std::optional<std::uint64_t> TakeFreeSpaceSuffix(std::string_view& value) {
+  const std::size_t comma = value.rfind(',');
+  if (comma == std::string_view::npos) return std::nullopt;
+  std::string_view rest = value.substr(comma + 1);
+  while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t')) rest.remove_prefix(1);
+  while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t')) rest.remove_suffix(1);
+  if (rest.size() < 6 || !EqualsIgnoreAsciiCase(rest.substr(0, 5), "free=")) return std::nullopt;
+  std::uint64_t bytes = 0;
+  for (const char c : rest.substr(5)) {
+    if (c < '0' || c > '9' || bytes > (UINT64_MAX - 9) / 10) return std::nullopt;
+    bytes = bytes * 10 + static_cast<std::uint64_t>(c - '0');
+  }
+  value = value.substr(0, comma);
+  return bytes;
+}
+
+void MapDrive(char letter, const std::string& host_dir, DriveType type,
+              std::optional<std::uint64_t> free_space) {
   const int index = internal::DriveIndexOf(letter);
   if (!IsAssignableDrive(index)) return;
   Drive& drive = Map().drives[index];
@@ -118,7 +136,7 @@ void MapDrive(char letter, const std::string& host_dir, DriveType type) {
     drive = {};
     return;
   }
-  drive = {internal::AbsoluteHostPath(host_dir), type, false};
+  drive = {internal::AbsoluteHostPath(host_dir), type, false, free_space};
 }
 
 void SetMediaSources(const std::string& mounts_file, const std::string& sys_block_dir) {
@@ -141,7 +159,7 @@ void RefreshRemovableMedia() {
     if (mapped) continue;
     for (int i = 'D' - 'A'; i < kDriveZ; ++i) {
       if (!map.drives[i].folder.empty()) continue;
-      map.drives[i] = {mount_point, kDriveRemovable, true};
+      map.drives[i] = {mount_point, kDriveRemovable, true, std::nullopt};
       break;
     }
   }
@@ -157,9 +175,13 @@ bool DiskPresent(int drive_index) {
   return drive && internal::IsHostDirectory(drive->folder);
 }
 
-std::uint64_t FreeSpace(int drive_index) {
+std::uint64_t FreeSpace(int drive_index) { return KnownFreeSpace(drive_index).value_or(0); }
+
+std::optional<std::uint64_t> KnownFreeSpace(int drive_index) {
+  if (!DiskPresent(drive_index)) return std::nullopt;
+  if (const auto& given = Map().drives[drive_index].free_space) return *given;
   struct statvfs st;
-  if (!StatDrive(drive_index, st)) return 0;
+  if (!StatDrive(drive_index, st)) return std::nullopt;
   return static_cast<std::uint64_t>(st.f_bavail) * st.f_frsize;
 }
 

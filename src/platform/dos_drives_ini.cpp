@@ -2,7 +2,9 @@
 //   [Drives]
 //   A=~/floppy,removable
 //   E=/srv/class disks,fixed
-// A value is a folder, optionally followed by ",removable" or ",fixed" (removable when omitted).
+//   B=~/small floppy,removable,free=1000
+// A value is a folder, optionally followed by ",removable" or ",fixed" (removable when omitted),
+// then optionally by ",free=BYTES", the free space that the drive reports.
 // C: and Z: cannot be remapped. A relative folder is taken from the home.
 #include "platform/ascii_case.h"
 #include "platform/dos_internal.h"
@@ -34,6 +36,7 @@ std::vector<DriveSetting> ReadDriveSettings(const std::string& ini_host_path,
     DriveSetting setting;
     setting.drive = letter - 'A';
     std::string_view folder = *value;
+    setting.free_space = TakeFreeSpaceSuffix(folder);
     // Only a known type word after the last comma is a type: "/srv/a,b" is a folder.
     if (const std::size_t comma = folder.rfind(','); comma != std::string_view::npos) {
       const std::string_view type = Trimmed(folder.substr(comma + 1));

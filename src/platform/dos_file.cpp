@@ -80,11 +80,34 @@ namespace {
 
 bool IsReadOnly(const struct stat& st) { return (st.st_mode & S_IWUSR) == 0; }
 
-std::int64_t g_reads_left = -1;  // bytes until reads fail; negative: they never do
+std::int64_t g_reads_left = -1;   // bytes until reads fail; negative: they never do
+std::int64_t g_writes_left = -1;  // bytes until writes stop; negative: they never do
+bool g_fail_flushes = false;
+int g_flush_count = 0;
+
+bool Flushed(int result) {
+  if (g_fail_flushes || result != 0) return false;
+  ++g_flush_count;
+  return true;
+}
+
+// A removable disk is outside input: a file created there never writes through a link, which
+// could lead to a file that merely looks like one of the disk's. ToHost has already refused a
+// link that leads off the disk. True when the path lies on a removable drive.
+bool ReplaceLinkOnRemovableDrive(std::string_view dos_path, const std::string& host) {
+  const std::optional<internal::DosPath> path = internal::ParseDosPath(dos_path);
+  if (!path || GetDriveType(path->drive) != kDriveRemovable) return false;
+  struct stat st;
+  if (lstat(host.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) unlink(host.c_str());
+  return true;
+}
 
 }  // namespace
 
 void FailReadsAfterForTests(std::int64_t bytes) { g_reads_left = bytes; }
+void FailWritesAfterForTests(std::int64_t bytes) { g_writes_left = bytes; }
+void FailFlushesForTests(bool fail) { g_fail_flushes = fail; }
+int FlushCountForTests() { return g_flush_count; }
 
 File::~File() { Close(); }
 
@@ -120,10 +143,13 @@ int File::Create(std::string_view dos_path) {
   Close();
   const std::string host = ToHost(dos_path);
   if (host.empty()) return kPathNotFound;
+  const bool no_links = ReplaceLinkOnRemovableDrive(dos_path, host);
   struct stat st;
   if (stat(host.c_str(), &st) == 0 && (!S_ISREG(st.st_mode) || IsReadOnly(st)))
     return kAccessDenied;
-  const int fd = open(host.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_NOCTTY | O_CLOEXEC, 0666);
+  const int fd = open(host.c_str(),
+                      O_RDWR | O_CREAT | O_TRUNC | O_NOCTTY | O_CLOEXEC | (no_links ? O_NOFOLLOW : 0),
+                      0666);
   if (fd < 0) return internal::ErrorFromErrno(errno, host);
   fd_ = fd;
   return kOk;
@@ -150,6 +176,11 @@ long File::Read(void* buffer, std::size_t count) {
 
 long File::Write(const void* buffer, std::size_t count) {
   if (fd_ < 0) return -1;
+  if (g_writes_left >= 0) {
+    count = std::min(count, static_cast<std::size_t>(g_writes_left));
+    g_writes_left -= static_cast<std::int64_t>(count);
+    if (count == 0) return -1;
+  }
   const char* bytes = static_cast<const char*>(buffer);
   std::size_t written = 0;
   while (written < count) {
@@ -177,6 +208,22 @@ bool ReplaceFile(std::string_view dos_path, std::string_view bytes) {
   const std::string host = ToHostFile(dos_path);
   ini::FileIdentity written;
   return !host.empty() && ini::WriteFileAtomically(host, bytes, written);
+}
+
+bool File::Flush() { return fd_ >= 0 && Flushed(fsync(fd_)); }
+
+bool File::GetDateTime(std::uint16_t& date, std::uint16_t& time) const {
+  struct stat st;
+  if (fd_ < 0 || fstat(fd_, &st) != 0) return false;
+  internal::ToDosDateTime(st.st_mtime, date, time);
+  return true;
+}
+
+bool File::SetDateTime(std::uint16_t date, std::uint16_t time) {
+  const std::optional<std::time_t> t = internal::FromDosDateTime(date, time);
+  if (fd_ < 0 || !t) return false;
+  const timespec times[2] = {{0, UTIME_OMIT}, {*t, 0}};
+  return futimens(fd_, times) == 0;
 }
 
 int DeleteFile(std::string_view dos_path) {
@@ -208,6 +255,16 @@ bool SetFileDateTime(std::string_view dos_path, std::uint16_t date, std::uint16_
 bool MakeDirectory(std::string_view dos_path) {
   const std::string host = ToHost(dos_path);
   return !host.empty() && mkdir(host.c_str(), 0777) == 0;
+}
+
+bool FlushFolder(std::string_view dos_path) {
+  const std::string host = ToHost(dos_path);
+  if (host.empty()) return false;
+  const int fd = open(host.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool flushed = Flushed(fsync(fd));
+  close(fd);
+  return flushed;
 }
 
 }  // namespace tw::dos

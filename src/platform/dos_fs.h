@@ -53,7 +53,8 @@ enum Attribute : std::uint8_t {
 
 // Makes host_dir (created with its parents when missing) drive C: and reads "drives.ini" there:
 // section "Drives", keys "A" to "Y" but "C", values "FOLDER", "FOLDER,removable" or
-// "FOLDER,fixed" ("~/" is the user's home, a relative FOLDER lies in host_dir). Also resets the
+// "FOLDER,fixed", each optionally followed by ",free=BYTES" (the free space the drive reports;
+// "~/" is the user's home, a relative FOLDER lies in host_dir). Also resets the
 // current directory to C:\ and forgets earlier mappings, mounted volumes included. Before the
 // first call C: is DefaultHomeHostPath(), not created.
 void SetHome(const std::string& host_dir);
@@ -61,9 +62,15 @@ const std::string& HomeHostPath();
 // The home the program uses when none is given: $TALLWICK_HOME, else ~/Tallwick.
 std::string DefaultHomeHostPath();
 
+// Takes a final ",free=BYTES" off a drive's value (drives.ini, --drive) and gives BYTES; nullopt,
+// with value unchanged, when the value does not end so. BYTES is decimal digits only.
+std::optional<std::uint64_t> TakeFreeSpaceSuffix(std::string_view& value);
+
 // Fixes a drive letter (A to Y, not C) to a host folder; an empty folder or kDriveUnknown removes
-// the letter's mapping.
-void MapDrive(char letter, const std::string& host_dir, DriveType type);
+// the letter's mapping. A free space given is what the drive reports while it holds a disk,
+// whatever its file system has, so scripts and tests can fill a disk.
+void MapDrive(char letter, const std::string& host_dir, DriveType type,
+              std::optional<std::uint64_t> free_space = std::nullopt);
 
 // Where mounted removable volumes are looked for; tests point these at a fake tree.
 void SetMediaSources(const std::string& mounts_file, const std::string& sys_block_dir);
@@ -78,6 +85,8 @@ int GetDriveType(int drive_index);
 bool DiskPresent(int drive_index);
 // Bytes, or 0 when no disk is present.
 std::uint64_t FreeSpace(int drive_index);
+// Bytes, or nullopt when they cannot be found out (no disk, or the file system does not say).
+std::optional<std::uint64_t> KnownFreeSpace(int drive_index);
 std::uint64_t TotalSize(int drive_index);
 
 // ---- paths -------------------------------------------------------------------------------------
@@ -141,7 +150,8 @@ class DirSearch {
 
 // A file opened within one operation and closed by its destructor. Opening for writing, creating
 // over and deleting a read-only file are refused with kAccessDenied (for root as well), and only
-// plain files open: a folder, a device or a pipe gives kAccessDenied.
+// plain files open: a folder, a device or a pipe gives kAccessDenied. On a removable drive
+// nothing is written through a link: Create replaces a link with a new file of its own.
 class File {
  public:
   enum class Mode { kRead, kWrite, kReadWrite };
@@ -161,6 +171,12 @@ class File {
   long Write(const void* buffer, std::size_t count);
   bool Close();
   bool IsOpen() const { return fd_ >= 0; }
+  // Puts what was written on the medium (not only in the system's cache); false when the medium
+  // did not take it.
+  bool Flush();
+  // The file's date and time, read and set through the open file.
+  bool GetDateTime(std::uint16_t& date, std::uint16_t& time) const;
+  bool SetDateTime(std::uint16_t date, std::uint16_t time);
 
  private:
   int fd_ = -1;
@@ -174,6 +190,8 @@ int DeleteFile(std::string_view dos_path);  // 0 or a DOS error code
 bool GetFileDateTime(std::string_view dos_path, std::uint16_t& date, std::uint16_t& time);
 bool SetFileDateTime(std::string_view dos_path, std::uint16_t date, std::uint16_t time);
 bool MakeDirectory(std::string_view dos_path);
+// Puts a folder's entries (files created or removed in it) on the medium.
+bool FlushFolder(std::string_view dos_path);
 
 // The one reader of text files: a line ends at CR, an LF right after it is skipped, code 26 ends
 // the file, a line is cut to 255 characters, and a read error ends the file. A lone LF and a NUL

@@ -33,6 +33,7 @@ struct DriveSetting {
   int drive = 0;
   std::string folder;  // absolute host path
   DriveType type = kDriveRemovable;
+  std::optional<std::uint64_t> free_space;  // ",free=BYTES"
 };
 // The letters that section "Drives" of the file fixes. A relative folder is taken from home.
 std::vector<DriveSetting> ReadDriveSettings(const std::string& ini_host_path,

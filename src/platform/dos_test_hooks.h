@@ -10,4 +10,13 @@ namespace tw::dos {
 // until the hook is turned off with a negative count.
 void FailReadsAfterForTests(std::int64_t bytes);
 
+// Makes File::Write store nothing more (as a full or pulled disk does) once bytes more bytes have
+// been written through any open file; off again with a negative count.
+void FailWritesAfterForTests(std::int64_t bytes);
+
+// Makes every File::Flush and FlushFolder fail (true) or work again (false).
+void FailFlushesForTests(bool fail);
+// How many File::Flush and FlushFolder calls succeeded since the start.
+int FlushCountForTests();
+
 }  // namespace tw::dos

@@ -10,13 +10,18 @@ namespace tw {
 namespace {
 
 bool ParseDrive(std::string_view value, DriveOption& drive) {
-  // L=DIR[,removable|fixed]
+  // L=DIR[,removable|fixed][,free=BYTES]
   if (value.size() < 3 || value[1] != '=') return false;
   const char letter = value[0];
   if (!((letter >= 'A' && letter <= 'Y') || (letter >= 'a' && letter <= 'y'))) return false;
   drive.letter = static_cast<char>(letter & ~0x20);
   if (drive.letter == 'C') return false;
   std::string_view dir = value.substr(2);
+  drive.free_space = dos::TakeFreeSpaceSuffix(dir);
+  // A misspelt size must not silently become part of the folder's name.
+  if (const auto comma = dir.rfind(','); !drive.free_space && comma != std::string_view::npos &&
+                                         dir.substr(comma + 1).starts_with("free="))
+    return false;
   drive.removable = true;
   const auto comma = dir.rfind(',');
   if (comma != std::string_view::npos) {
@@ -45,9 +50,10 @@ std::string UsageText() {
          "  --help                 show this text and exit\n"
          "  --version              show the program's version and exit\n"
          "  --home DIR             the Tallwick home, drive C: (default $TALLWICK_HOME or ~/Tallwick)\n"
-         "  --drive L=DIR[,removable|fixed]\n"
+         "  --drive L=DIR[,removable|fixed][,free=BYTES]\n"
          "                         give drive letter L the folder DIR (repeatable; removable when\n"
-         "                         no type is given: the drive holds a disk while DIR exists)\n"
+         "                         no type is given: the drive holds a disk while DIR exists);\n"
+         "                         free=BYTES: the free space the drive reports\n"
          "  --script FILE          run the actions of FILE (\"-\" for standard input) without a\n"
          "                         window and print a transcript\n"
          "  --now \"YYYY-MM-DD HH:MM:SS\"\n"
@@ -90,7 +96,8 @@ std::optional<LaunchOptions> ParseCommandLine(int argc, char** argv, std::string
       if (!v) return std::nullopt;
       DriveOption drive;
       if (!ParseDrive(v, drive)) {
-        error = "bad --drive value \"" + std::string(v) + "\" (expected L=DIR[,removable|fixed])";
+        error = "bad --drive value \"" + std::string(v) +
+                "\" (expected L=DIR[,removable|fixed][,free=BYTES])";
         return std::nullopt;
       }
       options.drives.push_back(drive);
@@ -121,7 +128,8 @@ std::optional<LaunchOptions> ParseCommandLine(int argc, char** argv, std::string
 void SetUpDrives(const LaunchOptions& options) {
   dos::SetHome(options.home.empty() ? dos::DefaultHomeHostPath() : options.home);
   for (const DriveOption& d : options.drives)
-    dos::MapDrive(d.letter, d.host_dir, d.removable ? dos::kDriveRemovable : dos::kDriveFixed);
+    dos::MapDrive(d.letter, d.host_dir, d.removable ? dos::kDriveRemovable : dos::kDriveFixed,
+                  d.free_space);
   // Sticks that are already mounted get their letters before the window opens.
   dos::RefreshRemovableMedia();
 }

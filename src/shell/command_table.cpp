@@ -2,6 +2,8 @@
 
 #include "database/delete_student.h"
 #include "database/report.h"
+#include "diskservice/keep_copying.h"
+#include "diskservice/update_disks_command.h"
 #include "platform/desktop.h"
 #include "platform/window_engine.h"
 #include "resources/ids.h"
@@ -80,6 +82,16 @@ CommandOutcome UpdatePageCommand(int, int) {
   return CommandOutcome::kDefault;
 }
 
+CommandOutcome UpdateDisksCommand(int, int) {
+  UpdateDisksWithoutRecording();
+  return CommandOutcome::kDefault;
+}
+
+CommandOutcome EscapeCommand(int, int) {
+  StopCopying();
+  return CommandOutcome::kDefault;
+}
+
 CommandOutcome ExitCommand(int, int) {
   win::DestroyWindow(win::MainWindow());
   return CommandOutcome::kDefault;
@@ -108,6 +120,7 @@ const CommandEntry kCommands[] = {
     {kRecordCommand, kRecordCommand, &RecordScoresCommand},
     {kBrowseCommand, kBrowseCommand, &BrowseCommand},
     {kDeleteStudentCommand, kDeleteStudentCommand, &DeleteStudentCommand},
+    {kUpdateDisksNowCommand, kUpdateDisksNowCommand, &UpdateDisksCommand},
     {kExitCommand, kExitCommand, &ExitCommand},
     {kStudentDiskRadio, kStudentDiskRadio, &ViewStudentDiskCommand},
     {kDataFileRadio, kDataFileRadio, &ViewDataFileCommand},
@@ -119,6 +132,7 @@ const CommandEntry kCommands[] = {
     {kExpectedPercentFirstCommand, kExpectedPercentLastCommand, &ExpectedPercentCommand},
     {kExpectedPercent100Command, kExpectedPercent100Command, &ExpectedPercentCommand},
     {kWebUpdateCommand, kWebUpdateCommand, &UpdatePageCommand},
+    {kStopCopyingCommand, kStopCopyingCommand, &EscapeCommand},
     {kAboutCommand, kAboutCommand, &AboutCommand},
 };
 

@@ -1,6 +1,7 @@
 #include "shell/startup.h"
 
 #include "database/lists.h"
+#include "diskservice/disk_service.h"
 #include "platform/desktop.h"
 #include "platform/dos_fs.h"
 #include "platform/window_engine.h"
@@ -21,9 +22,8 @@ namespace {
 
 // The one place where the services that plug into the subsystems through hooks register, before
 // the window exists: the disk service through SetDiskUpdate (recording/disk_update_hook.h), which
-// a recording runs when "Update ON" is set. No disk service is built in yet, so nothing registers
-// and a recording updates nothing.
-void RegisterServices() {}
+// a recording runs when "Update ON" is set.
+void RegisterServices() { RegisterDiskService(); }
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 // The program's entry: the command line, start-up of the main window, and the end of the run.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@ struct DriveOption {
   char letter;
   std::string host_dir;
   bool removable = true;
+  std::optional<std::uint64_t> free_space;  // ",free=BYTES": the free space the drive reports
 };
 
 // What the command line asked for.
@@ -18,7 +20,7 @@ struct LaunchOptions {
   bool help = false;
   bool version = false;
   std::string home;                       // --home DIR; empty: $TALLWICK_HOME or ~/Tallwick
-  std::vector<DriveOption> drives;        // --drive L=DIR[,removable|fixed]
+  std::vector<DriveOption> drives;        // --drive L=DIR[,removable|fixed][,free=BYTES]
   std::optional<std::string> script;      // --script FILE, "-" for standard input
   std::optional<std::string> now;         // --now "YYYY-MM-DD HH:MM:SS": a virtual clock
   bool refuse_shortcut = false;           // --refuse-shortcut: the script's desktop opens no web address

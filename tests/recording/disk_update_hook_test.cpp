@@ -20,6 +20,10 @@ class DiskUpdateHookTest : public testing::RecordTest {
   void SetUp() override {
     RecordTest::SetUp();
     g_updated.clear();
+  }
+  // Start-up registers the program's own disk update; the counting one takes its place after.
+  void Start(Mode mode, std::string_view disk = "C:\\DISK") {
+    StartIn(mode, disk);
     SetDiskUpdate(&CountingUpdate);
   }
   void TearDown() override {
@@ -30,7 +34,7 @@ class DiskUpdateHookTest : public testing::RecordTest {
 };
 
 TEST_F(DiskUpdateHookTest, RunsOnceForEachRecordedDiskWhileUpdateIsOn) {
-  StartIn(Mode::kVorendale, "A:");
+  Start(Mode::kVorendale, "A:");
   std::filesystem::create_directories(temp_.File("floppy"));
   dos::MapDrive('A', temp_.File("floppy"), dos::kDriveRemovable);
   const std::string next = "No SCORE file\n\r\n\rDo you want to insert another disk and record more scores?";
@@ -47,7 +51,7 @@ TEST_F(DiskUpdateHookTest, RunsOnceForEachRecordedDiskWhileUpdateIsOn) {
 }
 
 TEST_F(DiskUpdateHookTest, AModeSwitchMarkerUpdatesNothing) {
-  StartIn(Mode::kVorendale);
+  Start(Mode::kVorendale);
   UpdateOn(true);
   WriteScoreQf({{"Lee Ann", "AEM", '3'}});
   // No: the disk is recorded (nothing found) and updated.
@@ -61,7 +65,7 @@ TEST_F(DiskUpdateHookTest, AModeSwitchMarkerUpdatesNothing) {
 }
 
 TEST_F(DiskUpdateHookTest, WithoutARegisteredUpdateRecordingGoesOn) {
-  StartIn(Mode::kQuillfen);
+  Start(Mode::kQuillfen);
   SetDiskUpdate(nullptr);
   UpdateOn(true);
   WriteScoreQf({{"Lee Ann", "AEM", '3'}});

@@ -1,0 +1,48 @@
+#include "diskservice/copy_file.h"
+
+#include <cstdint>
+
+#include "platform/dos_fs.h"
+#include "platform/window_engine.h"
+#include "shell/text_ops.h"
+
+namespace tw {
+
+namespace {
+
+// Reads and writes until the source ends; false on a read error or a short write.
+bool CopyContents(dos::File& from, dos::File& to, CopyBuffer& buffer) {
+  for (;;) {
+    const long got = from.Read(buffer.data(), buffer.size());
+    win::PumpMessages();
+    if (got < 0) return false;
+    if (got == 0) return true;
+    const long put = to.Write(buffer.data(), static_cast<std::size_t>(got));
+    win::PumpMessages();
+    if (put < got) return false;
+  }
+}
+
+}  // namespace
+
+bool CopyStudentFile(const std::string& source, const std::string& destination,
+                     const std::string& name, CopyBuffer& buffer) {
+  dos::File from;
+  if (from.Open(source, dos::File::Mode::kRead) != dos::kOk) return false;
+  std::uint16_t date = 0, time = 0;
+  const bool dated = from.GetDateTime(date, time);
+  dos::File to;
+  if (to.Create(destination) != dos::kOk) return false;
+
+  win::SetCaption(win::MainWindow(), "Hit ESC to cancel. Copying file " + UpperCopy(name));
+  win::PumpMessages();
+  bool copied = CopyContents(from, to, buffer);
+  if (copied && dated) to.SetDateTime(date, time);
+  copied = to.Flush() && copied;
+  copied = to.Close() && copied;
+  from.Close();
+  if (!copied) dos::DeleteFile(destination);
+  return copied;
+}
+
+}  // namespace tw

@@ -1,0 +1,26 @@
+#include "diskservice/never_copied.h"
+
+#include <string>
+
+#include "platform/ascii_case.h"
+
+namespace tw {
+
+namespace {
+
+constexpr std::string_view kNeverCopied[] = {
+    "VD.INI",   "VD.VD",    "SCORE.VD", "TEMP",     "TEMP.URL",
+    "TEMP.HTM", "EMPTY.VD", "NAME.QF",  "SCORE.QF", "EMPTY.QF",
+};
+
+}  // namespace
+
+bool IsNeverCopied(std::string_view name) {
+  std::string upper(name);
+  for (char& c : upper) c = AsciiUpper(c);
+  for (const std::string_view listed : kNeverCopied)
+    if (upper == listed) return true;
+  return upper.find(".LNK") != std::string::npos || upper.find(".PIF") != std::string::npos;
+}
+
+}  // namespace tw

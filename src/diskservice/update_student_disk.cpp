@@ -1,0 +1,164 @@
+#include "diskservice/update_student_disk.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "diskservice/copy_buffer.h"
+#include "diskservice/copy_file.h"
+#include "diskservice/disk_room.h"
+#include "diskservice/insert_disk_sound.h"
+#include "diskservice/keep_copying.h"
+#include "diskservice/never_copied.h"
+#include "platform/dos_fs.h"
+#include "platform/window_engine.h"
+#include "shell/program_state.h"
+#include "shell/window_services.h"
+
+namespace tw {
+
+namespace {
+
+// kNotOnMedium: the copies were made but the folder's new entries could not be flushed.
+enum class Outcome { kNone, kNoRoom, kCopyError, kTooManyPasses, kNotOnMedium };
+
+constexpr int kMostPasses = 100;
+
+struct Update {
+  std::string source_dir;       // the update directory, ending in "\"
+  std::string destination_dir;  // the student-disk path + "\"
+  CopyBuffer buffer;
+  Outcome outcome = Outcome::kNone;
+  std::string failed_source;    // the full path of the file a copy error names
+  bool copied = false;          // this pass copied a file
+  bool copied_any = false;
+};
+
+bool FindsOrdinaryFile(const std::string& dos_pattern) {
+  dos::DirSearch search;
+  dos::FoundFile found;
+  return search.First(dos_pattern, 0, found) == dos::kOk;
+}
+
+// A file is a candidate when it is absent on the disk or older there; any other search error
+// makes it none. present_size is the older copy's size.
+bool IsCandidate(const Update& update, const dos::FoundFile& source,
+                 std::optional<std::uint32_t>& present_size) {
+  dos::DirSearch search;
+  dos::FoundFile there;
+  const int error = search.First(update.destination_dir + source.name, 0, there);
+  win::PumpMessages();
+  // DOS answered an absent file with error 18; this namespace with "file not found".
+  if (error == dos::kNoMoreFiles || error == dos::kFileNotFound) return true;
+  if (error != dos::kOk) return false;
+  const std::uint32_t source_stamp = std::uint32_t{source.date} << 16 | source.time;
+  const std::uint32_t there_stamp = std::uint32_t{there.date} << 16 | there.time;
+  present_size = there.size;
+  return source_stamp > there_stamp;
+}
+
+void TakeFile(Update& update, const dos::FoundFile& source) {
+  // A host name holding "\" is no DOS name: as a path it would lead into another folder.
+  if (source.name.find('\\') != std::string::npos) return;
+  std::optional<std::uint32_t> present_size;
+  if (!IsCandidate(update, source, present_size) || IsNeverCopied(source.name)) return;
+  const std::optional<std::uint64_t> free_space =
+      dos::KnownFreeSpace(DestinationDrive(update.destination_dir));
+  if (!FileFits(free_space, present_size, source.size)) {
+    update.outcome = Outcome::kNoRoom;
+    return;
+  }
+  const std::string from = update.source_dir + source.name;
+  if (!CopyStudentFile(from, update.destination_dir + source.name, source.name, update.buffer)) {
+    update.outcome = Outcome::kCopyError;
+    update.failed_source = from;
+    return;
+  }
+  update.copied = update.copied_any = true;
+}
+
+// One pass over the update directory in directory order; false when Esc stopped it.
+bool RunPass(Update& update) {
+  update.outcome = Outcome::kNone;
+  update.copied = false;
+  dos::DirSearch search;
+  dos::FoundFile source;
+  for (int error = search.First(update.source_dir + "*.*", 0, source); error == dos::kOk;
+       error = search.Next(source)) {
+    TakeFile(update, source);
+    if (!KeepCopying()) return false;
+    if (update.outcome != Outcome::kNone) break;
+  }
+  return true;
+}
+
+void ReportOutcome(const Update& update) {
+  switch (update.outcome) {
+    case Outcome::kNoRoom:
+      ShowMessage("The destination " + update.destination_dir + " didn't have enough room!");
+      break;
+    case Outcome::kCopyError:
+      ShowMessage("Error in copying file " + update.failed_source + "!");
+      break;
+    case Outcome::kTooManyPasses:
+    case Outcome::kNotOnMedium:
+      ShowMessage("Error in copying files!");
+      break;
+    case Outcome::kNone:
+      break;
+  }
+}
+
+const Text& UpdateDirectoryOfMode() {
+  const ProgramState& state = State();
+  return state.mode == Mode::kQuillfen ? state.quillfen_update_dir : state.vorendale_update_dir;
+}
+
+}  // namespace
+
+void UpdateStudentDisk() {
+  ReadStudentDisk();
+  const ProgramState& state = State();
+  const Text& update_dir = UpdateDirectoryOfMode();
+  if (state.student_disk.empty() || update_dir.empty()) return;
+  SetStatus(Status::kUpdating);
+  StartCopying();
+
+  Update update;
+  update.source_dir = update_dir.str();
+  if (update.source_dir.back() != '\\') update.source_dir += '\\';
+  update.destination_dir = state.student_disk.str() + "\\";
+  if (state.comcom && !FindsOrdinaryFile(update.destination_dir + "command.com")) {
+    ShowMessage("No command.com on this disk!\n\r\n\rSkipping this disk!");
+    return;
+  }
+  if (state.mt && FindsOrdinaryFile(update.destination_dir + "*.*")) {
+    ShowMessage("This disk not empty!\n\r\n\rSkipping this disk!");
+    return;
+  }
+  if (!update.buffer.Allocate()) {
+    ShowMessage("There's too little RAM to copy the files.");
+    return;
+  }
+
+  int passes = 0;
+  do {
+    if (!RunPass(update)) {
+      update.buffer.Free();
+      if (update.copied_any) dos::FlushFolder(update.destination_dir);
+      ShowMessage("Since you hit the ESCAPE key, I stopped copying files.");
+      return;
+    }
+    if (++passes > kMostPasses) update.outcome = Outcome::kTooManyPasses;
+  } while (update.copied && update.outcome == Outcome::kNone && KeepCopying());
+
+  // The new entries of the folder reach the medium too before the teacher is told or asked.
+  if (update.copied_any && !dos::FlushFolder(update.destination_dir) &&
+      update.outcome == Outcome::kNone)
+    update.outcome = Outcome::kNotOnMedium;
+  ReportOutcome(update);
+  update.buffer.Free();
+  if (state.noisy) PlayInsertDiskSound();
+}
+
+}  // namespace tw
