@@ -99,14 +99,16 @@ std::string DefaultHomeHostPath() {
   return internal::AbsoluteHostPath("~/Tallwick");
 }
 
-void SetHome(const std::string& host_dir) {
+bool SetHome(const std::string& host_dir) {
   DriveMap& map = Map();
   ResetDrives(map, internal::AbsoluteHostPath(host_dir));
+  const bool created = !internal::IsHostDirectory(map.home);
   MakeDirectories(map.home);
   for (const internal::DriveSetting& setting :
        internal::ReadDriveSettings(internal::JoinHost(map.home, "drives.ini"), map.home))
     map.drives[setting.drive] = {setting.folder, setting.type, false, setting.free_space};
   internal::ResetCurrentDirectory();
+  return created && internal::IsHostDirectory(map.home);
 }
 
 const std::string& HomeHostPath() { return Map().home; }

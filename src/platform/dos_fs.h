@@ -56,8 +56,9 @@ enum Attribute : std::uint8_t {
 // "FOLDER,fixed", each optionally followed by ",free=BYTES" (the free space the drive reports;
 // "~/" is the user's home, a relative FOLDER lies in host_dir). Also resets the
 // current directory to C:\ and forgets earlier mappings, mounted volumes included. Before the
-// first call C: is DefaultHomeHostPath(), not created.
-void SetHome(const std::string& host_dir);
+// first call C: is DefaultHomeHostPath(), not created. True when it created host_dir: the
+// program's first run in that home.
+bool SetHome(const std::string& host_dir);
 const std::string& HomeHostPath();
 // The home the program uses when none is given: $TALLWICK_HOME, else ~/Tallwick.
 std::string DefaultHomeHostPath();

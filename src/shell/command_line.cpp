@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "platform/dos_fs.h"
+#include "platform/shipped_files.h"
 #include "shell/startup.h"
 
 namespace tw {
@@ -126,7 +127,10 @@ std::optional<LaunchOptions> ParseCommandLine(int argc, char** argv, std::string
 }
 
 void SetUpDrives(const LaunchOptions& options) {
-  dos::SetHome(options.home.empty() ? dos::DefaultHomeHostPath() : options.home);
+  const bool new_home =
+      dos::SetHome(options.home.empty() ? dos::DefaultHomeHostPath() : options.home);
+  // A new home gets the insert-disk voice that the disk update plays from the program folder.
+  if (new_home) PlaceShippedFile(ShippedFilePath("tallwick.wav"), "C:\tallwick.wav");
   for (const DriveOption& d : options.drives)
     dos::MapDrive(d.letter, d.host_dir, d.removable ? dos::kDriveRemovable : dos::kDriveFixed,
                   d.free_space);

@@ -34,7 +34,8 @@ std::string UsageText();
 // What --version prints: the version and its date, as the About text gives them.
 std::string VersionText();
 
-// Sets up the DOS namespace from the options (home, drives).
+// Sets up the DOS namespace from the options (home, drives); a home made now gets the shipped
+// insert-disk sound.
 void SetUpDrives(const LaunchOptions& options);
 
 // Start-up of the main window up to showing it (registering, creating, loading the settings,
