@@ -130,7 +130,7 @@ void SetUpDrives(const LaunchOptions& options) {
   const bool new_home =
       dos::SetHome(options.home.empty() ? dos::DefaultHomeHostPath() : options.home);
   // A new home gets the insert-disk voice that the disk update plays from the program folder.
-  if (new_home) PlaceShippedFile(ShippedFilePath("tallwick.wav"), "C:\tallwick.wav");
+  if (new_home) PlaceShippedFile(ShippedFilePath("tallwick.wav"), "C:\\tallwick.wav");
   for (const DriveOption& d : options.drives)
     dos::MapDrive(d.letter, d.host_dir, d.removable ? dos::kDriveRemovable : dos::kDriveFixed,
                   d.free_space);
