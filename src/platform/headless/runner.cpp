@@ -8,6 +8,7 @@
 #include "platform/file_url.h"
 #include "platform/headless/runner_verbs.h"
 #include "platform/installed_docs.h"
+#include "platform/window_engine_state.h"
 
 namespace tw::headless {
 
@@ -116,9 +117,12 @@ ScriptResult Runner::Run() {
         current_ = line;
         Fail("the program has ended; there is nothing left to act on");
       }
-      // What was typed ahead during an action and not taken by it, the loop takes after it.
-      if (Execute(line) != "queue")
+      // What was typed ahead during an action and not taken by it, the loop takes after it and
+      // after what the action posted (a menu's command), as posted messages go before input.
+      if (Execute(line) != "queue") {
+        Drain();
         while (!queued_.empty()) DeliverQueued();
+      }
       Drain();
     }
     current_ = ScriptLine{};
@@ -381,7 +385,9 @@ void Runner::SetScreenSaverActive(bool active) {
 void Runner::ProcessPendingInput() {
   clock_.Advance(kPumpStepMs);
   win::RunDueTimers(clock_.MonotonicMs());
-  if (!queued_.empty()) DeliverQueued();
+  // As on Windows, posted messages come off the queue before typed-ahead input: a menu's command
+  // starts before a key typed after choosing it, and so takes that key inside its work.
+  if (!queued_.empty() && win::detail::Engine().queue.empty()) DeliverQueued();
 }
 
 void Runner::WindowChanged(win::Hwnd hwnd) {
