@@ -1,26 +1,15 @@
 #include "platform/shipped_files.h"
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <system_error>
 
 #include "platform/dos_fs.h"
+#include "platform/installed_docs.h"
 
 namespace tw {
 
-namespace {
-
-std::filesystem::path ProgramFolder() {
-  std::error_code ec;
-  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
-  return ec ? std::filesystem::path() : program.parent_path();
-}
-
-}  // namespace
-
 std::string ShippedFilePath(std::string_view name) {
-  const std::filesystem::path folder = ProgramFolder();
+  const std::filesystem::path folder = RunningProgramFolder();
   if (folder.empty()) return {};
   for (const std::filesystem::path& candidate :
        {folder / name, folder / ".." / "share" / "tallwick" / name}) {

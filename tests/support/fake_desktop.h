@@ -52,6 +52,8 @@ class FakeDesktop : public win::Desktop {
   std::deque<std::string> open_file_answers;  // GetOpenFileName: a DOS path, or "" for Cancel
   std::deque<DialogFiller> dialog_fillers;    // DialogBox: run once the dialog is initialised
   bool shift_held = false;
+  // Runs as each message box opens, before it is answered: what the teacher finds at that moment.
+  std::function<void()> on_box;
   bool screen_saver_active = true;
   win::LocalTime now{2024, 3, 14, 9, 30, 0, 4};
   std::int64_t monotonic_ms = 1000;
@@ -89,6 +91,7 @@ class FakeDesktop : public win::Desktop {
   // ---- the interface ----
   int MessageBox(win::Hwnd owner, std::string_view text, std::string_view caption,
                  unsigned flags) override {
+    if (on_box) on_box();
     const win::Hwnd box = win::CreatePopupWindow(caption);
     open_popups_.push_back(box);
     if (pump_in_modal_waits) DrainQueue();
