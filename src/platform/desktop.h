@@ -59,6 +59,9 @@ class Desktop {
   virtual std::int64_t MonotonicMs() = 0;
   // Lets waiting user input become window messages (PumpMessages calls it first).
   virtual void ProcessPendingInput() = 0;
+  // Lets the windows repaint during a long operation that does not pump, holding a person's input
+  // back for the next ProcessPendingInput. A front end without a screen has nothing to do.
+  virtual void RepaintHoldingInput() {}
   // The queue got a message or the timers changed: a front end with its own loop wakes up.
   virtual void Wake() = 0;
   // Something of a window changed (caption, cursor, focus, menu marks, visibility).

@@ -6,6 +6,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdlib>
+#include <memory>
 
 #include "platform/ascii_case.h"
 #include "platform/dos_internal.h"
@@ -30,6 +31,9 @@ struct DriveMap {
   std::array<Drive, kDriveCount> drives;
   std::string mounts_file = "/proc/self/mounts";
   std::string sys_block_dir = "/sys/class/block";
+  // Opened before the table is first read, so no change after that read goes unseen.
+  std::unique_ptr<MountChangeSignal> signal;
+  bool table_read = false;
 };
 
 void ResetDrives(DriveMap& map, std::string home) {
@@ -66,8 +70,9 @@ const Drive* DriveAt(int drive_index) {
 }
 
 bool StatDrive(int drive_index, struct statvfs& st) {
-  return DiskPresent(drive_index) &&
-         statvfs(Map().drives[drive_index].folder.c_str(), &st) == 0;
+  const Drive* drive = DriveAt(drive_index);
+  return drive && internal::IsHostDirectory(drive->folder) &&
+         statvfs(drive->folder.c_str(), &st) == 0;
 }
 
 }  // namespace
@@ -141,13 +146,28 @@ void MapDrive(char letter, const std::string& host_dir, DriveType type,
   drive = {internal::AbsoluteHostPath(host_dir), type, false, free_space};
 }
 
-void SetMediaSources(const std::string& mounts_file, const std::string& sys_block_dir) {
-  Map().mounts_file = mounts_file;
-  Map().sys_block_dir = sys_block_dir;
+void SetMediaSources(const std::string& mounts_file, const std::string& sys_block_dir,
+                     std::unique_ptr<MountChangeSignal> signal) {
+  DriveMap& map = Map();
+  map.mounts_file = mounts_file;
+  map.sys_block_dir = sys_block_dir;
+  map.signal = std::move(signal);
+  map.table_read = false;
+}
+
+void RefreshRemovableMediaIfChanged() {
+  DriveMap& map = Map();
+  if (!map.signal) map.signal = KernelMountChangeSignal(map.mounts_file);
+  // The signal is asked every time, so a change it reports before the first read is not seen
+  // again after it.
+  const bool changed = map.signal->Changed();
+  if (changed || !map.table_read) RefreshRemovableMedia();
 }
 
 void RefreshRemovableMedia() {
   DriveMap& map = Map();
+  if (!map.signal) map.signal = KernelMountChangeSignal(map.mounts_file);
+  map.table_read = true;
   const std::vector<std::string> mounted =
       internal::RemovableMountPoints(map.mounts_file, map.sys_block_dir);
   for (Drive& drive : map.drives)
@@ -174,7 +194,10 @@ int GetDriveType(int drive_index) {
 
 bool DiskPresent(int drive_index) {
   const Drive* drive = DriveAt(drive_index);
-  return drive && internal::IsHostDirectory(drive->folder);
+  if (!drive || !internal::IsHostDirectory(drive->folder)) return false;
+  // A volume whose size cannot be read (a stick pulled out before it was unmounted) holds no disk.
+  struct statvfs st;
+  return !drive->mounted_volume || statvfs(drive->folder.c_str(), &st) == 0;
 }
 
 std::uint64_t FreeSpace(int drive_index) { return KnownFreeSpace(drive_index).value_or(0); }

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -73,16 +74,32 @@ std::optional<std::uint64_t> TakeFreeSpaceSuffix(std::string_view& value);
 void MapDrive(char letter, const std::string& host_dir, DriveType type,
               std::optional<std::uint64_t> free_space = std::nullopt);
 
-// Where mounted removable volumes are looked for; tests point these at a fake tree.
-void SetMediaSources(const std::string& mounts_file, const std::string& sys_block_dir);
+// Says whether the mounts table may have changed since it was last asked.
+class MountChangeSignal {
+ public:
+  virtual ~MountChangeSignal() = default;
+  virtual bool Changed() = 0;
+};
+// The kernel's signal: poll() on an open mounts file reports POLLPRI once after each change of
+// the table. On a plain file (or one that cannot be opened) it never reports a change.
+std::unique_ptr<MountChangeSignal> KernelMountChangeSignal(const std::string& mounts_file);
+
+// Where mounted removable volumes are looked for, and what says that the table changed (nullptr:
+// the kernel's signal on mounts_file); tests point these at a fake tree and a signal of their own.
+void SetMediaSources(const std::string& mounts_file, const std::string& sys_block_dir,
+                     std::unique_ptr<MountChangeSignal> signal = nullptr);
 // Gives newly mounted removable volumes the lowest free letter from D: on and drops those that
 // went away; a volume keeps its letter while it stays mounted. Nothing calls it by itself: start-up
-// and the polls that watch the drives do.
+// does, and RefreshRemovableMediaIfChanged.
 void RefreshRemovableMedia();
+// RefreshRemovableMedia when the change signal says the table changed (or it was never read), so
+// the polls that watch the drives cost one poll() each while nothing is mounted or unmounted.
+void RefreshRemovableMediaIfChanged();
 
 // drive_index 0 is A:, 1 is B:, ... 25 is Z:. kDriveUnknown for a letter that is not mapped.
 int GetDriveType(int drive_index);
-// True when the drive is mapped and its folder exists.
+// True when the drive is mapped and its folder exists; for a mounted volume also its size must be
+// readable.
 bool DiskPresent(int drive_index);
 // Bytes, or 0 when no disk is present.
 std::uint64_t FreeSpace(int drive_index);

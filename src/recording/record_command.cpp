@@ -75,7 +75,7 @@ void RecordCommand() {
       if (OralCountdownWanted()) message += "\n\r\n\r";  // room for the large type
     }
     budget.Close();
-    // Autorecord: while AutorecordOn, the loop ends here without a message box.
+    if (State().autorecord_on) break;  // Autorecord records one folder and asks nothing
     const int answer = AskUser(message, record.removable_disk ? win::MB_OKCANCEL : win::MB_OK);
     if (!record.removable_disk || answer == win::IDCANCEL) break;
   }

@@ -2,6 +2,7 @@
 
 #include "database/delete_student.h"
 #include "database/report.h"
+#include "diskservice/autorecord_switch.h"
 #include "diskservice/keep_copying.h"
 #include "diskservice/update_disks_command.h"
 #include "platform/desktop.h"
@@ -97,6 +98,11 @@ CommandOutcome ExitCommand(int, int) {
   return CommandOutcome::kDefault;
 }
 
+CommandOutcome AutorecordCommand(int, int) {
+  SwitchAutorecord();
+  return CommandOutcome::kDefault;
+}
+
 CommandOutcome AboutCommand(int, int) {
   ShowMessage(AboutText());
   return CommandOutcome::kDefault;
@@ -131,6 +137,7 @@ const CommandEntry kCommands[] = {
     {kExpectedLevelFirstCommand, kExpectedLevelLastCommand, &ExpectedLevelCommand},
     {kExpectedPercentFirstCommand, kExpectedPercentLastCommand, &ExpectedPercentCommand},
     {kExpectedPercent100Command, kExpectedPercent100Command, &ExpectedPercentCommand},
+    {kAutorecordCheck, kAutorecordCheck, &AutorecordCommand},
     {kWebUpdateCommand, kWebUpdateCommand, &UpdatePageCommand},
     {kStopCopyingCommand, kStopCopyingCommand, &EscapeCommand},
     {kAboutCommand, kAboutCommand, &AboutCommand},

@@ -1,5 +1,6 @@
 #include "shell/main_window.h"
 
+#include "diskservice/autorecord_poll.h"
 #include "platform/desktop.h"
 #include "platform/window_engine.h"
 #include "shell/command_table.h"
@@ -48,6 +49,10 @@ win::LResult MainWindowProc(win::Hwnd hwnd, unsigned msg, win::WParam w, win::LP
       win::SetFocus(hwnd, kStudentDiskBox);
       win::SetTimer(hwnd, kAutorecordTimer, kAutorecordPeriodMs);
       return 0;
+    case win::WM_SETFOCUS:
+    case win::WM_KILLFOCUS:
+      ClosePopup();
+      break;
     case win::WM_COMMAND:
       if (RunCommand(win::CommandId(w), win::NotifyCode(w)) == CommandOutcome::kReturnZero)
         return 0;

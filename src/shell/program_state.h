@@ -44,6 +44,7 @@ struct ProgramState {
   int screen_width = 1024;                 // read once at start-up; used to centre windows
   int screen_height = 768;
   unsigned autoplay_message = 0;           // number of the registered "QueryCancelAutoPlay"
+  bool autorecord_on = false;              // Autorecord: command 500; never saved
 };
 
 // The one program-wide record.

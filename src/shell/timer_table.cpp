@@ -1,5 +1,6 @@
 #include "shell/timer_table.h"
 
+#include "diskservice/autorecord_switch.h"
 #include "resources/ids.h"
 #include "timer/countdown.h"
 
@@ -22,8 +23,8 @@ const TimerEntry kTimers[] = {
     // The oral countdown, once a second while it runs.
     {kOralTimer, &OralTimerTick},
 
-    // Autorecord's poll of the student-disk drive, twice a second.
-    {kAutorecordTimer, &NoTimerWork},
+    // Autorecord's poll of the removable drives, twice a second.
+    {kAutorecordTimer, &AutorecordTick},
 };
 
 }  // namespace

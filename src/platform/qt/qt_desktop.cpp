@@ -104,6 +104,11 @@ void QtDesktop::ProcessPendingInput() {
   --taking_input_;
 }
 
+void QtDesktop::RepaintHoldingInput() {
+  // Qt keeps the held mouse and key events for the next processEvents that takes input.
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
 void QtDesktop::FinishEndedDialogs() {
   const std::vector<win::Hwnd> open = open_popups_;
   for (win::Hwnd popup : open)

@@ -51,6 +51,7 @@ class QtDesktop : public QObject, public win::Desktop {
   win::LocalTime Now() override;
   std::int64_t MonotonicMs() override;
   void ProcessPendingInput() override;
+  void RepaintHoldingInput() override;
   void Wake() override;
   void WindowChanged(win::Hwnd hwnd) override;
 

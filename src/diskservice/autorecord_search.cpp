@@ -1,0 +1,85 @@
+#include "diskservice/autorecord_search.h"
+
+#include <string>
+
+#include "diskservice/autorecord_state.h"
+#include "platform/desktop.h"
+#include "platform/dos_fs.h"
+#include "platform/dos_plain_file.h"
+#include "platform/window_engine.h"
+#include "resources/ids.h"
+#include "shell/program_state.h"
+#include "shell/text_ops.h"
+#include "shell/window_services.h"
+
+namespace tw {
+
+namespace {
+
+// After each recording the window gets this long to show it before the search goes on.
+constexpr std::int64_t kPauseAfterRecordMs = 100;
+
+const char* ModeScoreFile() { return State().mode == Mode::kQuillfen ? "score.qf" : "score.vd"; }
+
+// Puts the folder into the student-disk box and its list and records it; Record runs to its end
+// (with Autorecord on it asks nothing) before the pause.
+void RecordFolder(const Text& folder) {
+  const win::Hwnd main = win::MainWindow();
+  if (win::Control* box = win::GetControl(main, kStudentDiskBox)) {
+    box->SetText(folder);
+    box->AddString(folder);
+  }
+  win::SendCommand(main, kRecordCommand);
+  const std::int64_t returned = win::Services().MonotonicMs();
+  while (win::Services().MonotonicMs() - returned <= kPauseAfterRecordMs)
+    if (!win::PumpMessages()) break;
+  ++Autorecord().score_files_found;
+}
+
+// A folder is recorded only under its own path: the score file's path must fit a short text
+// (which also keeps it within the student-disk box), and the box's trimming must leave it as it is.
+bool Recordable(const Text& folder, const std::string& score_path) {
+  return score_path.size() <= kTextMax && TrimmedStudentDisk(folder) == folder;
+}
+
+// A subfolder is searched under its lower-cased path only when that path names it and no other
+// folder (a disk that is not FAT may hold "Ann" beside "ann"), and only when the path fits whole.
+bool Searchable(const Text& folder, const dos::FoundFile& entry) {
+  if (!(entry.attributes & dos::kDirectory)) return false;
+  if (entry.attributes & (dos::kHidden | dos::kSystem)) return false;  // links count as system
+  if (entry.name.find('\\') != std::string::npos) return false;
+  const std::string path = folder.str() + "\\" + entry.name;
+  if (path.size() > kTextMax) return false;
+  Text lowered(path);
+  LowerInPlace(lowered);
+  return lowered.str() == path || dos::ToHost(lowered) == dos::ToHost(path);
+}
+
+bool WindowGone() { return win::QuitPosted() || win::MainWindow() == 0; }
+
+}  // namespace
+
+void SearchFolder(const Text& path) {
+  if (WindowGone()) return;
+  Text folder(path);
+  LowerInPlace(folder);
+  SetItemText(kExercisesCaption, Text("Searching ") + folder);
+  // The search pumps only after a recording: between folders the window repaints, and a person's
+  // input waits for the end of the search.
+  win::Services().RepaintHoldingInput();
+  AutorecordState& autorecord = Autorecord();
+  ++autorecord.search_depth;
+  ++autorecord.folders_searched;
+  const std::string score_path = folder.str() + "\\" + ModeScoreFile();
+  if (Recordable(folder, score_path) && dos::FileExists(score_path)) RecordFolder(folder);
+  dos::DirSearch search;
+  dos::FoundFile entry;
+  for (int rc = search.First(folder.str() + "\\*", dos::kDirectory, entry); rc == dos::kOk;
+       rc = search.Next(entry)) {
+    if (WindowGone()) break;
+    if (Searchable(folder, entry)) SearchFolder(Text(folder.str() + "\\" + entry.name));
+  }
+  if (autorecord.search_depth > 0) --autorecord.search_depth;
+}
+
+}  // namespace tw
