@@ -14,9 +14,9 @@ void SwitchAutorecord() {
   state.autorecord_on = !state.autorecord_on;
   if (win::Control* check = win::GetControl(win::MainWindow(), kAutorecordCheck))
     check->SetCheck(state.autorecord_on);
-  SetItemText(kExercisesCaption, state.autorecord_on
-                                     ? "Autorecord records scores from all folders of inserted disks"
-                                     : "Autorecord is now off");
+  SetItemText(kExercisesCaption,
+              state.autorecord_on ? "Autorecord records scores from all folders of inserted disks"
+                                  : "Autorecord is now off");
   AutorecordState& autorecord = Autorecord();
   autorecord.drives_seen = "!";
   autorecord.search_depth = 0;

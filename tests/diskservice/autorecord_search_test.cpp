@@ -1,0 +1,143 @@
+// The search of an inserted disk: what is searched and recorded on disks that are odd or hostile.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "diskservice/autorecord_fixture.h"
+
+namespace tw::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Layout {
+  const char* name;
+  std::vector<std::string> score_folders;                  // under the disk: "" is its root
+  std::vector<std::pair<std::string, std::string>> links;  // link -> target
+  std::vector<std::string> recorded;                       // DOS paths, in the box's sorted order
+  int folders_searched;
+};
+
+std::string Long(char c, int n) { return std::string(static_cast<std::size_t>(n), c); }
+
+class AutorecordSearchTest : public AutorecordTest, public ::testing::WithParamInterface<Layout> {};
+
+TEST_P(AutorecordSearchTest, SearchesAndRecordsOnlyWhatTheDiskItselfHolds) {
+  const Layout& layout = GetParam();
+  const std::string disk = RemovableDrive('E', "stick");
+  Start();
+  for (const std::string& folder : layout.score_folders)
+    ScoreFile(folder.empty() ? "stick" : "stick/" + folder);
+  MakeDir("stick");
+  for (const auto& [link, target] : layout.links)
+    fs::create_directory_symlink(target, disk + "/" + link);
+
+  Command(kAutorecordCommand);
+
+  EXPECT_EQ(Searched(), layout.recorded);
+  EXPECT_EQ(Autorecord().folders_searched, layout.folders_searched);
+  EXPECT_EQ(Autorecord().score_files_found, static_cast<int>(layout.recorded.size()));
+  EXPECT_EQ(Autorecord().search_depth, 0);
+  EXPECT_TRUE(desktop_.boxes.empty()) << desktop_.boxes.front().text;
+  EXPECT_EQ(Text(kExercisesCaption),
+            std::to_string(layout.recorded.size()) + " score files found and processed (" +
+                std::to_string(layout.folders_searched) + " folders searched)");
+}
+
+// Folder names of 50 characters: e: and four of them make 206 characters, a fifth would make 257.
+const std::string k50a = Long('a', 50), k50b = Long('b', 50);
+const std::string kDeep = k50a + "/" + k50a + "/" + k50a + "/" + k50a;
+const std::string kDeepDos = "e:\\" + k50a + "\\" + k50a + "\\" + k50a + "\\" + k50a;
+
+INSTANTIATE_TEST_SUITE_P(
+    Disks, AutorecordSearchTest,
+    ::testing::Values(
+        Layout{"root_and_subfolders",
+               {"", "p1", "p1/ann", "p2/bo"},
+               {},
+               {"e:", "e:\\p1", "e:\\p1\\ann", "e:\\p2\\bo"},
+               5},
+        // A link is never followed: not to its own folder (a loop), up, or off the disk.
+        Layout{"links",
+               {"", "sub"},
+               {{"loop", "."}, {"up", ".."}, {"root", "/"}, {"sub2", "sub"}},
+               {"e:", "e:\\sub"},
+               2},
+        Layout{"hidden_folder", {".trash", "visible", ".trash/inner"}, {}, {"e:\\visible"}, 2},
+        // "Ann" beside "ann": the lower-cased path names "ann", so "Ann" is passed over.
+        Layout{"case_twins", {"Ann", "ann", "Ann/deeper"}, {}, {"e:\\ann"}, 2},
+        Layout{"one_case_only", {"Ann", "Ann/Bo"}, {}, {"e:\\ann", "e:\\ann\\bo"}, 3},
+        // A name with a "\" would be read as two folders.
+        Layout{"backslash_in_a_name", {"a\\b", "a/b"}, {}, {"e:\\a\\b"}, 3},
+        // The box's trimming would record "ann" for "ann ": searched, but not recorded.
+        Layout{"trailing_blank", {"ann ", "ann /x"}, {}, {"e:\\ann \\x"}, 3},
+        // Four levels fit with their score file; a fifth level of 45 characters fits, its score
+        // file's path does not; one of 50 characters does not fit at all.
+        Layout{"long_paths",
+               {"", kDeep, kDeep + "/" + Long('c', 45), kDeep + "/" + k50b},
+               {},
+               {"e:", kDeepDos},
+               6}),
+    [](const ::testing::TestParamInfo<Layout>& info) { return std::string(info.param.name); });
+
+TEST_F(AutorecordTest, BetweenFoldersTheWindowRepaintsAndInputWaitsForTheEnd) {
+  RemovableDrive('E', "stick");
+  Start();
+  for (int i = 0; i < 20; ++i)
+    for (int j = 0; j < 50; ++j) MakeDir("stick/p" + std::to_string(i) + "/s" + std::to_string(j));
+  desktop_.repaints = 0;
+  desktop_.input_turns = 0;
+
+  Command(kAutorecordCommand);
+
+  EXPECT_EQ(Autorecord().folders_searched, 1 + 20 + 20 * 50);
+  EXPECT_EQ(desktop_.repaints, 1 + 20 + 20 * 50);
+  EXPECT_EQ(desktop_.input_turns, 0);
+}
+
+TEST_F(AutorecordTest, TicksDuringARecordingStartNoSecondSearch) {
+  RemovableDrive('E', "stick");
+  const std::string second = RemovableDrive('F', "second");
+  Start();
+  ScoreFile("stick");
+  ScoreFile("stick/later");
+  // While the first folder's pause pumps, a disk goes into F and several ticks come due.
+  bool inserted = false;
+  desktop_.on_input = [&] {
+    if (inserted) return;
+    inserted = true;
+    ScoreFile("second");
+    desktop_.Advance(2000);
+  };
+
+  Command(kAutorecordCommand);
+
+  EXPECT_TRUE(inserted);
+  EXPECT_EQ(Searched(), (std::vector<std::string>{"e:", "e:\\later"}));
+  EXPECT_EQ(Text(kAutorecordCheck), "A&utorecord: E");
+  Tick();
+  EXPECT_EQ(Searched(), (std::vector<std::string>{"f:"}));
+  EXPECT_EQ(Text(kAutorecordCheck), "A&utorecord: EF");
+}
+
+TEST_F(AutorecordTest, TheSearchStopsWhenTheWindowIsDestroyedDuringIt) {
+  RemovableDrive('E', "stick");
+  Start();
+  ScoreFile("stick");
+  for (int i = 0; i < 5; ++i) ScoreFile("stick/s" + std::to_string(i));
+  desktop_.on_input = [&] {
+    if (win::MainWindow() != 0) win::PostCommand(main_, 350);
+  };
+
+  Command(kAutorecordCommand);
+
+  EXPECT_EQ(win::MainWindow(), 0);
+  EXPECT_TRUE(win::QuitPosted());
+  EXPECT_EQ(Autorecord().score_files_found, 1);
+}
+
+}  // namespace
+}  // namespace tw::testing
