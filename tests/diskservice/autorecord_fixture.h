@@ -11,13 +11,9 @@
 #include <vector>
 
 #include "database/main_lists.h"
-#include "database/view_state.h"
 #include "diskservice/autorecord_state.h"
 #include "platform/dos_fs.h"
-#include "platform/ini_test_hooks.h"
 #include "platform/window_engine.h"
-#include "recording/record_state.h"
-#include "shell/profile.h"
 #include "shell/shell_test_home.h"
 #include "shell/startup.h"
 #include "shell/window_services.h"
@@ -51,26 +47,11 @@ class TestMountSignal final : public dos::MountChangeSignal {
 
 class AutorecordTest : public ShellTestHome {
  protected:
-  static constexpr int kAutorecordCommand = 500;
-
   void SetUp() override {
     ShellTestHome::SetUp();
-    temp_.Write("mounts", "");
     dos::SetMediaSources(temp_.File("mounts"), temp_.File("sys"),
                          std::make_unique<TestMountSignal>(signal_));
-    win::ResetEngine();
-    ResetViewState();
-    ResetStatusCaption();
-    ResetRecordState();
-    ResetAutorecord();
     WriteSettings("Quillfen=0\r\nData file=CLASS\r\n");
-  }
-  void TearDown() override {
-    FreeKeyListBuffer();
-    ini::DropCacheForTests();
-    ResetRecordState();
-    ResetAutorecord();
-    win::ResetEngine();
   }
 
   void Start() {

@@ -33,7 +33,7 @@ class AutorecordVolumesTest : public AutorecordTest {
 
 TEST_F(AutorecordVolumesTest, SticksKeepTheirLettersWhileOthersComeAndGo) {
   Start();
-  Command(kAutorecordCommand);
+  Command(kAutorecordCheck);
   EXPECT_EQ(Text(kAutorecordCheck), "A&utorecord");
 
   // A table that changed without the signal is not read.
@@ -77,7 +77,7 @@ TEST_F(AutorecordVolumesTest, NetworkMountsAndFixedDisksAreNeverExamined) {
                   Line("user@host:", "media/ssh", "fuse.sshfs") + Line("/dev/sda2", "media/fixed") +
                   Line("tmpfs", "media/tmp", "tmpfs"),
               true);
-  Command(kAutorecordCommand);
+  Command(kAutorecordCheck);
   Tick();
   Tick();
   EXPECT_EQ(Text(kAutorecordCheck), "A&utorecord");
@@ -88,7 +88,7 @@ TEST_F(AutorecordVolumesTest, NetworkMountsAndFixedDisksAreNeverExamined) {
 TEST_F(AutorecordVolumesTest, AStickPulledOutBeforeTheTableSaysSoHoldsNoDisk) {
   Start();
   WriteMounts(root_ + Line("/dev/sdb1", "media/one"), true);
-  Command(kAutorecordCommand);
+  Command(kAutorecordCheck);
   EXPECT_EQ(Text(kAutorecordCheck), "A&utorecord: D");
   // The stick is pulled out before the table says so: its mount point is gone with it.
   std::filesystem::remove_all(temp_.File("media/one"));

@@ -35,7 +35,7 @@ TEST_P(AutorecordSearchTest, SearchesAndRecordsOnlyWhatTheDiskItselfHolds) {
   for (const auto& [link, target] : layout.links)
     fs::create_directory_symlink(target, disk + "/" + link);
 
-  Command(kAutorecordCommand);
+  Command(kAutorecordCheck);
 
   EXPECT_EQ(Searched(), layout.recorded);
   EXPECT_EQ(Autorecord().folders_searched, layout.folders_searched);
@@ -91,7 +91,7 @@ TEST_F(AutorecordTest, BetweenFoldersTheWindowRepaintsAndInputWaitsForTheEnd) {
   desktop_.repaints = 0;
   desktop_.input_turns = 0;
 
-  Command(kAutorecordCommand);
+  Command(kAutorecordCheck);
 
   EXPECT_EQ(Autorecord().folders_searched, 1 + 20 + 20 * 50);
   EXPECT_EQ(desktop_.repaints, 1 + 20 + 20 * 50);
@@ -113,7 +113,7 @@ TEST_F(AutorecordTest, TicksDuringARecordingStartNoSecondSearch) {
     desktop_.Advance(2000);
   };
 
-  Command(kAutorecordCommand);
+  Command(kAutorecordCheck);
 
   EXPECT_TRUE(inserted);
   EXPECT_EQ(Searched(), (std::vector<std::string>{"e:", "e:\\later"}));
@@ -129,10 +129,10 @@ TEST_F(AutorecordTest, TheSearchStopsWhenTheWindowIsDestroyedDuringIt) {
   ScoreFile("stick");
   for (int i = 0; i < 5; ++i) ScoreFile("stick/s" + std::to_string(i));
   desktop_.on_input = [&] {
-    if (win::MainWindow() != 0) win::PostCommand(main_, 350);
+    if (win::MainWindow() != 0) win::PostCommand(main_, kExitCommand);
   };
 
-  Command(kAutorecordCommand);
+  Command(kAutorecordCheck);
 
   EXPECT_EQ(win::MainWindow(), 0);
   EXPECT_TRUE(win::QuitPosted());

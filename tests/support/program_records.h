@@ -1,10 +1,12 @@
 // The one reset of every program-wide record for tests: the state record, the views, the
 // recording's record, the status caption, the window engine, the key-list buffer, the ini cache,
-// the disk-update hook and the data files' lock wait. Fixtures call it in SetUp and TearDown, so each test starts from the
-// built-in values and leaves nothing behind; a new program-wide record adds its reset here.
+// the disk-update hook, the data files' lock wait and Autorecord's record. Fixtures call it in
+// SetUp and TearDown, so each test starts from the built-in values and leaves nothing behind; a
+// new program-wide record adds its reset here.
 #pragma once
 
 #include "database/view_state.h"
+#include "diskservice/autorecord_state.h"
 #include "platform/ini_test_hooks.h"
 #include "platform/window_engine.h"
 #include "recording/disk_update_hook.h"
@@ -26,6 +28,7 @@ inline void ResetProgramRecords() {
   ResetStatusCaption();
   SetDiskUpdate(nullptr);
   SetDataFileLockWaitMsForTests(-1);
+  ResetAutorecord();
 }
 
 }  // namespace tw::testing
