@@ -14,7 +14,8 @@ for file in bin/tallwick bin/tallwick-tutor \
             share/doc/tallwick/screenshot.png share/doc/tallwick/copyright \
             share/man/man1/tallwick.1.gz share/man/man1/tallwick-tutor.1.gz \
             share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
-            share/mime/packages/tallwick.xml share/icons/hicolor/scalable/apps/$id.svg; do
+            share/mime/packages/tallwick.xml share/icons/hicolor/scalable/apps/$id.svg \
+            share/tallwick/tallwick.wav; do
   [ -f "$prefix/$file" ] || fail "$file is missing"
 done
 for size in 16 24 32 48 64 128 256; do
@@ -40,11 +41,15 @@ for page in tallwick tallwick-tutor; do
   [ -z "$warnings" ] || fail "$page.1: $warnings"
 done
 
-# The installed program, run with a script, opens its own installed manual (F1).
-home=$(mktemp -d "${TMPDIR:-/tmp}/tallwick-installed-XXXXXX")
-trap 'rm -rf "$home"' EXIT
+# The installed program, run with a script in a home it creates, opens its own installed manual
+# (F1) and puts its shipped sound into the new home.
+work=$(mktemp -d "${TMPDIR:-/tmp}/tallwick-installed-XXXXXX")
+trap 'rm -rf "$work"' EXIT
+home=$work/home
 transcript=$(printf 'press F1\n' | "$prefix/bin/tallwick" --home "$home" --script -) ||
   fail "the installed program's script run failed"
+cmp -s "$prefix/share/tallwick/tallwick.wav" "$home/tallwick.wav" ||
+  fail "the installed program did not put its sound into the home it made"
 grep -qx 'help opened' <<<"$transcript" || fail "the installed program found no manual:
 $transcript"
 "$prefix/bin/tallwick-tutor" vd "$home/disk" Ann Smith "Lesson 1" 90 >/dev/null ||

@@ -15,9 +15,6 @@ struct TimerEntry {
   TimerHandler handler;
 };
 
-// A tick that has no work yet.
-void NoTimerWork() {}
-
 // One row per timer of resources/ids.h.
 const TimerEntry kTimers[] = {
     // The oral countdown, once a second while it runs.
