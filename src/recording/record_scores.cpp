@@ -1,7 +1,5 @@
 #include "recording/record_scores.h"
 
-#include <optional>
-
 #include "database/data_file.h"
 #include "database/view_state.h"
 #include "database/viewed_file.h"
@@ -113,8 +111,8 @@ void RecordScores() {
 
   // Another copy of the program may be recording into the same file: the lock keeps the two
   // apart, and the batch reads the file only once the lock is held.
-  std::optional<DataFileLock> lock(std::in_place, FixedDataFilePath(), "record the scores");
-  if (!lock->ok()) {
+  DataFileLock lock(FixedDataFilePath(), "record the scores");
+  if (!lock.ok()) {
     record.outcome = RecordOutcome::kNotSaved;
     SetStatus(Status::kNormal);
     return;
@@ -128,7 +126,7 @@ void RecordScores() {
     warning = RecordVorendaleScores();
   }
   const bool saved = batch.Finish();
-  lock.reset();  // the warnings of the reading show now
+  lock.Release();  // the warnings of the reading show now
   SetStatus(Status::kNormal);
   if (!saved) {
     record.outcome = RecordOutcome::kNotSaved;

@@ -13,26 +13,42 @@ std::int64_t g_wait_ms = kDefaultWaitMs;
 
 }  // namespace
 
-DataFileLock::DataFileLock(std::string_view dos_path, std::string_view action) {
+DataFileLock::DataFileLock(std::string_view dos_path, std::string_view action)
+    : exceptions_at_start_(std::uncaught_exceptions()) {
   if (lock_.TryAcquire(dos_path) == dos::FileLock::State::kBusy) {
     const win::Hwnd main = win::MainWindow();
-    const win::Cursor cursor = win::GetWindow(main) ? win::GetWindow(main)->cursor : win::Cursor::kArrow;
+    const win::Window* window = win::GetWindow(main);
+    const win::Cursor cursor = window ? window->cursor : win::Cursor::kArrow;
     win::SetCursor(main, win::Cursor::kHourglass);
     lock_.Wait(g_wait_ms);
     win::SetCursor(main, cursor);
   }
   if (lock_.state() == dos::FileLock::State::kBusy) {
     ok_ = false;
+    lock_.Release();
     ShowMessage("Another copy of Tallwick is changing " + UpperCopy(dos_path) + ", so I didn't " +
                 Text(action) + ". Please try again in a moment.");
     return;
   }
   HoldBackMessages();
+  holding_ = true;
 }
 
-DataFileLock::~DataFileLock() {
-  if (!ok_) return;
+DataFileLock::~DataFileLock() noexcept(false) {
+  if (std::uncaught_exceptions() > exceptions_at_start_) {
+    // The stack unwinds (a scripted run that ends): no box may open now.
+    lock_.Release();
+    if (holding_) DiscardHeldBackMessages();
+    holding_ = false;
+    return;
+  }
+  Release();
+}
+
+void DataFileLock::Release() {
   lock_.Release();
+  if (!holding_) return;
+  holding_ = false;
   ShowHeldBackMessages();
 }
 

@@ -1,7 +1,6 @@
 #include "shell/old_data_file.h"
 
 #include <cstdio>
-#include <optional>
 
 #include "database/data_file.h"
 #include "database/pair_packing.h"
@@ -58,33 +57,15 @@ void SayNamesTaken(const Text& base, const Text& old_name) {
               " are taken, so I didn't convert " + old_name + ".");
 }
 
-}  // namespace
-
-Text ConvertOldDataFile(std::string_view old_name) {
-  const Text name(old_name);
-  if (!dos::FileExists(name)) {
-    ShowMessage("I can't find file " + name);
-    return Text();
-  }
-  const Text base = WithoutFolder(CopyText(name, 1, name.size() - 3));
-  // The new name is chosen again under its lock: another copy of the program may have taken it
-  // between the look and the lock.
-  Text new_path;
-  std::optional<DataFileLock> lock;
-  for (int attempt = 0; attempt < 3 && (new_path.empty() || dos::FileExists(new_path)); ++attempt) {
-    lock.reset();
-    new_path = NewDataFilePath(base);
-    if (new_path.empty()) break;
-    lock.emplace(new_path, "convert " + name);
-    if (!lock->ok()) return Text();
-  }
-  if (new_path.empty() || dos::FileExists(new_path)) {
-    SayNamesTaken(base, name);
-    return Text();
-  }
+// Converts name into new_path under new_path's lock; false (and nothing done) when another copy
+// of the program made that file between the choice of the name and the lock.
+bool ConvertInto(const Text& name, const Text& new_path, Text& converted) {
+  const DataFileLock lock(new_path, "convert " + name);
+  if (!lock.ok()) return true;
+  if (dos::FileExists(new_path)) return false;
 
   dos::TextFileReader old_file;
-  if (old_file.Open(name) != dos::kOk) return Text();
+  if (old_file.Open(name) != dos::kOk) return true;
   Text line;
   for (std::size_t i = 0; i < kHeaderLines && old_file.ReadLine(line); ++i) {
   }
@@ -117,10 +98,30 @@ Text ConvertOldDataFile(std::string_view old_name) {
   written &= batch.Finish();
   if (!written) {
     ShowMessage("I couldn't write the file " + new_path + ", so I didn't convert " + name + ".");
-    return Text();
+    return true;
   }
   if (!unstorable.empty()) ShowMessage(unstorable.UnstorableMessage("convert"));
-  return WithoutFolder(new_path);
+  converted = WithoutFolder(new_path);
+  return true;
+}
+
+}  // namespace
+
+Text ConvertOldDataFile(std::string_view old_name) {
+  const Text name(old_name);
+  if (!dos::FileExists(name)) {
+    ShowMessage("I can't find file " + name);
+    return Text();
+  }
+  const Text base = WithoutFolder(CopyText(name, 1, name.size() - 3));
+  Text converted;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    const Text new_path = NewDataFilePath(base);
+    if (new_path.empty()) break;
+    if (ConvertInto(name, new_path, converted)) return converted;
+  }
+  SayNamesTaken(base, name);
+  return Text();
 }
 
 }  // namespace tw

@@ -35,6 +35,10 @@ void ShowMessage(std::string_view text) {
 
 void HoldBackMessages() { ++g_message_holds; }
 
+void DiscardHeldBackMessages() {
+  if (g_message_holds > 0 && --g_message_holds == 0) g_held_messages.clear();
+}
+
 void ShowHeldBackMessages() {
   if (g_message_holds == 0 || --g_message_holds > 0) return;
   std::vector<Text> held;

@@ -23,6 +23,8 @@ void ShowMessage(std::string_view text);
 void HoldBackMessages();
 // Ends one hold; when it was the last, shows the warnings held back, in order.
 void ShowHeldBackMessages();
+// Ends one hold; when it was the last, forgets the warnings held back.
+void DiscardHeldBackMessages();
 void SetItemText(int control_id, std::string_view text);
 // Sets the cursor and caption of a status and keeps the caption as the status caption.
 void SetStatus(Status status);
