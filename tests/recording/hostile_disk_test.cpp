@@ -5,15 +5,12 @@
 // nothing outside the disk and the home.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cctype>
-#include <csignal>
-#include <fstream>
-#include <iterator>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <string>
 
@@ -160,45 +157,29 @@ std::map<std::string, std::string> Snapshot(const fs::path& dir) {
 class HostileDiskTest : public testing::RecordTest,
                         public ::testing::WithParamInterface<std::size_t> {
  protected:
-  // Runs the teacher's commands on the disk in a child process: Record, the disk's lists, its first
-  // student, and the class. The child reports how far its memory rose; -2 when it did not end.
-  long RunCommandsOnDisk() {
-    int fds[2];
-    if (pipe(fds) != 0) return -3;
-    const pid_t child = fork();
-    if (child == 0) {
-      close(fds[0]);
-      alarm(kWatchdogSeconds);
-      const long growth = testing::PeakGrowthKiBHere([&] {
-        // OK to a message, the last button to a question: the Record loop's question answered
-        // OK would record the same disk again, and again.
-        desktop_.unqueued_answer = [](unsigned flags) {
-          switch (flags & win::MB_BUTTONS_MASK) {
-            case win::MB_OK: return win::IDOK;
-            case win::MB_YESNO: return win::IDNO;
-            default: return win::IDCANCEL;
+  // Runs the teacher's commands on the disk in a child process under the watchdog: Record, the
+  // disk's lists, its first student, and the class.
+  testing::ChildRun RunCommandsOnDisk() {
+    return testing::RunInChild(
+        [&] {
+          // OK to a message, the last button to a question: the Record loop's question answered
+          // OK would record the same disk again, and again.
+          desktop_.unqueued_answer = [](unsigned flags) {
+            switch (flags & win::MB_BUTTONS_MASK) {
+              case win::MB_OK: return win::IDOK;
+              case win::MB_YESNO: return win::IDNO;
+              default: return win::IDCANCEL;
+            }
+          };
+          Command(kRecordCommand);
+          Command(kStudentDiskRadio);
+          if (StudentsList().Count() > 0) {
+            StudentsList().SetCurSel(0);
+            Command(kStudentsList, win::LBN_SELCHANGE);
           }
-        };
-        Command(kRecordCommand);
-        Command(kStudentDiskRadio);
-        if (StudentsList().Count() > 0) {
-          StudentsList().SetCurSel(0);
-          Command(kStudentsList, win::LBN_SELCHANGE);
-        }
-        Command(kDataFileRadio);
-      });
-      (void)!write(fds[1], &growth, sizeof growth);
-      _exit(0);
-    }
-    close(fds[1]);
-    long growth = -3;
-    if (read(fds[0], &growth, sizeof growth) != sizeof growth) growth = -3;
-    close(fds[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM) return -2;
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return -4;
-    return growth;
+          Command(kDataFileRadio);
+        },
+        kWatchdogSeconds);
   }
 };
 
@@ -213,11 +194,11 @@ TEST_P(HostileDiskTest, EndsInBoundedMemoryAndChangesNothingOffTheDisk) {
   StartIn(c.mode, c.student_disk);
   const auto before = Snapshot(outside);
 
-  const long growth = RunCommandsOnDisk();
-  ASSERT_NE(growth, -2) << "still running after " << kWatchdogSeconds << " s";
-  ASSERT_NE(growth, -4) << "the commands crashed";
-  if (!testing::kSanitized && growth >= 0) {
-    EXPECT_LT(growth, 64L << 10) << "KiB";
+  const testing::ChildRun run = RunCommandsOnDisk();
+  ASSERT_FALSE(run.hung) << "still running after " << kWatchdogSeconds << " s";
+  ASSERT_TRUE(run.ended) << "the commands crashed";
+  if (!testing::kSanitized && run.growth_kib >= 0) {
+    EXPECT_LT(run.growth_kib, 64L << 10) << "KiB";
   }
   EXPECT_EQ(Snapshot(outside), before);
   // Nothing was written through a link into the home either.

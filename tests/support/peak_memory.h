@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -43,29 +44,45 @@ inline long PeakGrowthKiBHere(const std::function<void()>& work) {
   return StatusFieldKiB("VmHWM:") - start;
 }
 
-// How far the resident memory of a child process running work rose above its start, in KiB;
-// -1 when the system cannot tell.
-inline long PeakGrowthKiB(const std::function<void()>& work) {
+// How work ended in a child process of its own, and how far the child's memory rose meanwhile.
+struct ChildRun {
+  long growth_kib = -1;  // -1 when the system cannot tell
+  bool ended = false;    // false: it crashed, or was still running after the watchdog's seconds
+  bool hung = false;     // the watchdog ended it
+};
+
+// Runs work in a forked child, so that the test process's own heap does not blur the measure and a
+// crash or hang of work cannot take the test down; watchdog_seconds 0 waits as long as it takes.
+inline ChildRun RunInChild(const std::function<void()>& work, unsigned watchdog_seconds = 0) {
+  ChildRun run;
   int pipe_fds[2];
-  if (pipe(pipe_fds) != 0) return -1;
+  if (pipe(pipe_fds) != 0) return run;
   const pid_t child = fork();
   if (child < 0) {
     close(pipe_fds[0]);
     close(pipe_fds[1]);
-    return -1;
+    return run;
   }
   if (child == 0) {
+    close(pipe_fds[0]);
+    if (watchdog_seconds > 0) alarm(watchdog_seconds);
     const long growth = PeakGrowthKiBHere(work);
     (void)!write(pipe_fds[1], &growth, sizeof growth);
     _exit(0);
   }
   close(pipe_fds[1]);
-  long growth = -1;
-  if (read(pipe_fds[0], &growth, sizeof growth) != sizeof growth) growth = -1;
+  if (read(pipe_fds[0], &run.growth_kib, sizeof run.growth_kib) != sizeof run.growth_kib)
+    run.growth_kib = -1;
   close(pipe_fds[0]);
   int status = 0;
   waitpid(child, &status, 0);
-  return growth;
+  run.hung = WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM;
+  run.ended = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return run;
 }
+
+// How far the resident memory of a child process running work rose above its start, in KiB;
+// -1 when the system cannot tell.
+inline long PeakGrowthKiB(const std::function<void()>& work) { return RunInChild(work).growth_kib; }
 
 }  // namespace tw::testing
