@@ -58,10 +58,13 @@ std::string ClassCsv(const ClassTable& table) {
   return csv;
 }
 
+bool ClassListed() {
+  return !ListEntries(StudentsList()).empty() && !ListEntries(ExercisesList()).empty();
+}
+
 std::string ExportClassCsv(std::string_view dos_path) {
+  if (!ClassListed()) return kNothingToExportMessage;
   std::vector<std::string> entries = ListEntries(ExercisesList());
-  if (ListEntries(StudentsList()).empty() || entries.empty())
-    return "I have nothing to export. Try clicking \"Record\" or \"Freshen\" first.";
 
   ClassTable table;
   table.mode = State().mode;

@@ -13,6 +13,10 @@
 
 namespace tw {
 
+// What an export of empty lists says.
+inline constexpr const char* kNothingToExportMessage =
+    "I have nothing to export. Try clicking \"Record\" or \"Freshen\" first.";
+
 // The cell of a faked score.
 inline constexpr const char* kFakedCell = "score faked";
 
@@ -34,6 +38,9 @@ std::string ClassCsv(const ClassTable& table);
 // The bare exercise name of an exercises-list entry: the one-student view's entries carry their
 // value after " = ".
 std::string ExerciseNameOf(std::string_view entry);
+
+// Whether the lists show a class to export: a student and an exercise at least.
+bool ClassListed();
 
 // Writes the class as the lists show it to the file at dos_path. Empty when it was written, else
 // the message that tells why not.

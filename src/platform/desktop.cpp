@@ -26,6 +26,9 @@ class NoDesktop final : public Desktop {
   bool GetOpenFileName(const OpenFileRequest&, std::string&) override {
     NoFrontEnd("the open-file dialog");
   }
+  bool GetSaveFileName(const SaveFileRequest&, std::string&) override {
+    NoFrontEnd("the save-file dialog");
+  }
   LResult DialogBox(Hwnd, const res::DialogTemplate&, DlgProc) override { NoFrontEnd("a dialog"); }
   bool ShiftHeld() override { return false; }
   Hwnd LastActivePopup(Hwnd main) override { return main; }

@@ -27,6 +27,15 @@ struct OpenFileRequest {
   std::size_t buffer_size;     // the chosen path is cut to buffer_size - 1 characters
 };
 
+struct SaveFileRequest {
+  Hwnd owner;
+  std::string filter_name;     // "CSV files"
+  std::string filter_pattern;  // "*.csv"
+  std::string title;
+  std::string initial_dir;     // DOS path of the folder the dialog opens in
+  std::string default_name;    // the name the dialog offers, without a folder
+};
+
 class Desktop {
  public:
   virtual ~Desktop() = default;
@@ -36,6 +45,9 @@ class Desktop {
                          unsigned flags) = 0;
   // Modal: fills dos_path with the chosen file's full DOS path; false when cancelled.
   virtual bool GetOpenFileName(const OpenFileRequest& request, std::string& dos_path) = 0;
+  // Modal: fills dos_path with the full DOS path of the file to write; false when cancelled. A
+  // file that exists is chosen only once the person has agreed to replace it.
+  virtual bool GetSaveFileName(const SaveFileRequest& request, std::string& dos_path) = 0;
   // Modal: runs the dialog created from layout with proc until EndDialog; returns its result.
   virtual LResult DialogBox(Hwnd owner, const res::DialogTemplate& layout, DlgProc proc) = 0;
 

@@ -28,6 +28,7 @@ inline constexpr int kPrintCommand = 303;   // button "&Print", File "&Print", A
 inline constexpr int kRecordCommand = 305;  // button "&Record", File "&Record scores", Alt+R
 inline constexpr int kBrowseCommand = 306;  // button "&Browse", File "&Browse for student scores"
 inline constexpr int kDeleteStudentCommand = 310;
+inline constexpr int kExportCsvCommand = 311;   // File "&Export the class as CSV..."
 inline constexpr int kUpdateDisksNowCommand = 340;
 inline constexpr int kExitCommand = 350;
 inline constexpr int kWebUpdateCommand = 997;

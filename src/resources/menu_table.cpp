@@ -15,6 +15,8 @@ constexpr MenuItem kFileItems[] = {
     {K::kSeparator, "", 0},
     {K::kCommand, "&Print\tAlt-P", kPrintCommand},
     {K::kSeparator, "", 0},
+    {K::kCommand, "&Export the class as CSV...", kExportCsvCommand},
+    {K::kSeparator, "", 0},
     {K::kCommand, "E&xit", kExitCommand},
 };
 

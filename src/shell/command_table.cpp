@@ -1,5 +1,6 @@
 #include "shell/command_table.h"
 
+#include "database/csv_export_command.h"
 #include "database/delete_student.h"
 #include "database/report.h"
 #include "diskservice/autorecord_switch.h"
@@ -50,6 +51,11 @@ CommandOutcome BrowseCommand(int, int) {
 
 CommandOutcome ReportCommand(int, int) {
   MakeReport();
+  return CommandOutcome::kDefault;
+}
+
+CommandOutcome ExportCsvCommand(int, int) {
+  ExportClassCommand();
   return CommandOutcome::kDefault;
 }
 
@@ -123,6 +129,7 @@ const CommandEntry kCommands[] = {
     {kDataFileBox, kDataFileBox, &DataFileBoxCommand},
     {kHelpCommand, kHelpCommand, &HelpCommand},
     {kPrintCommand, kPrintCommand, &ReportCommand},
+    {kExportCsvCommand, kExportCsvCommand, &ExportCsvCommand},
     {kRecordCommand, kRecordCommand, &RecordScoresCommand},
     {kBrowseCommand, kBrowseCommand, &BrowseCommand},
     {kDeleteStudentCommand, kDeleteStudentCommand, &DeleteStudentCommand},

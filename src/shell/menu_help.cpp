@@ -27,6 +27,7 @@ const CommandHelp kCommandHelp[] = {
     {kDeleteStudentCommand, kDeleteStudentCommand,
      "Delete student's scores from the score data file"},
     {kPrintCommand, kPrintCommand, "Put score-list into Notepad (print from there)"},
+    {kExportCsvCommand, kExportCsvCommand, "Save the class as a CSV table for a spreadsheet"},
     {kSetOralTimerCommand, kSetOralTimerCommand, "Time an oral exam while record scores"},
     {kBeginOralTimerCommand, kBeginOralTimerCommand,
      "Begin oral exam timer while not recording scores"},

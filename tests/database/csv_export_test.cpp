@@ -1,5 +1,7 @@
 #include "database/csv_export.h"
 
+#include "database/csv_export_command.h"
+
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -97,6 +99,59 @@ TEST_F(CsvExportTest, NothingListedOrAFileThatCannotBeWrittenIsTold) {
   Command(kDataFileRadio);
   EXPECT_EQ(ExportClassCsv("C:\\NO\\SUCH\\out.csv"),
             "I couldn't write C:\\NO\\SUCH\\out.csv. Is the disk full or write-protected?");
+}
+
+TEST_F(CsvExportTest, TheMenuItemAsksWhereAndWritesThereOrTellsWhyNot) {
+  StartIn(Mode::kVorendale);
+  WriteHome("class.sco", kVorendaleClass);
+  Command(kDataFileRadio);
+  const std::string csv = Export();
+
+  desktop_.save_file_answers = {"C:\\chosen.csv", "", "C:\\NO\\SUCH\\x.csv"};
+  Command(kExportCsvCommand);
+  ASSERT_EQ(desktop_.save_file_requests.size(), 1u);
+  const win::SaveFileRequest& request = desktop_.save_file_requests.front();
+  EXPECT_EQ(request.owner, main_);
+  EXPECT_EQ(request.title, "Export the class as CSV");
+  EXPECT_EQ(request.filter_pattern, "*.csv");
+  EXPECT_EQ(request.initial_dir, "C:\\");
+  EXPECT_EQ(request.default_name, "class.csv");
+  EXPECT_EQ(ReadHome("chosen.csv"), csv);
+  EXPECT_TRUE(desktop_.boxes.empty()) << "a written file says nothing";
+
+  Command(kExportCsvCommand);  // cancelled: nothing written, nothing said
+  EXPECT_TRUE(desktop_.boxes.empty());
+
+  desktop_.answers = {win::IDOK};
+  Command(kExportCsvCommand);
+  ASSERT_EQ(desktop_.boxes.size(), 1u);
+  EXPECT_EQ(desktop_.boxes[0].text,
+            "I couldn't write C:\\NO\\SUCH\\x.csv. Is the disk full or write-protected?");
+  EXPECT_EQ(Caption(), "Vorendale Score Processor") << "the busy state ends";
+
+  // Empty lists say so before any dialog.
+  WriteHome("class.sco", "[Sets]\r\n[Names]\r\n");
+  Command(kDataFileRadio);
+  desktop_.answers = {win::IDOK};
+  Command(kExportCsvCommand);
+  EXPECT_EQ(desktop_.save_file_requests.size(), 3u);
+  ASSERT_EQ(desktop_.boxes.size(), 2u);
+  EXPECT_EQ(desktop_.boxes[1].text, kNothingToExportMessage);
+}
+
+TEST(CsvNameForDataFileTest, TheDataFilesNameWithCsv) {
+  const struct {
+    const char* data_file;
+    const char* name;
+  } cases[] = {
+      {"C:\\CLASSES\\HIST.SCO", "HIST.csv"},
+      {"C:\\geometry.qfo", "geometry.csv"},
+      {"A:NAME", "NAME.csv"},
+      {"C:\\A.B\\NAME", "NAME.csv"},
+      {"C:\\.sco", "class.csv"},
+      {"", "class.csv"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CsvNameForDataFile(c.data_file), c.name) << c.data_file;
 }
 
 int RunShell(const std::string& command) {

@@ -29,6 +29,7 @@ constexpr res::ControlTemplate kControls[] = {
     {30, res::ControlKind::kPushButton, "Dialog", 20, 0, 10, 10, 0},
     {40, res::ControlKind::kPushButton, "Long", 20, 10, 10, 10, 0},
     {50, res::ControlKind::kPushButton, "Browse", 20, 20, 10, 10, 0},
+    {51, res::ControlKind::kPushButton, "Save", 20, 50, 10, 10, 0},
     {60, res::ControlKind::kPushButton, "Busy", 20, 30, 10, 10, 0},
     {70, res::ControlKind::kPushButton, "Ask", 20, 40, 10, 10, 0},
     {-1, res::ControlKind::kStatic, "View", 0, 90, 10, 10, 0},
@@ -120,6 +121,11 @@ LResult TestProc(Hwnd hwnd, unsigned msg, WParam w, LParam l) {
         std::string path;
         OpenFileRequest request{hwnd, "VD score files", "score.vd", "Browse", "C:\\", 128};
         g_log.push_back(Services().GetOpenFileName(request, path) ? "chose " + path : "cancelled");
+      }
+      if (id == 51) {
+        std::string path;
+        const SaveFileRequest request{hwnd, "CSV files", "*.csv", "Save", "C:\\OUT\\", "class.csv"};
+        g_log.push_back(Services().GetSaveFileName(request, path) ? "save " + path : "cancelled");
       }
       if (id == 60) SetCaption(hwnd, "Busy ...");
       if (id == 70)
@@ -421,6 +427,33 @@ TEST_F(HeadlessRunnerTest, OpenFileDialogTakesAPathInAnExistingFolderOrCancel) {
   EXPECT_TRUE(LogHas("cancelled"));
   EXPECT_NE(transcript.str().find("open-file dialog \"Browse\": \"VD score files\" \"score.vd\" in \"C:\\\\\"\n"),
             std::string::npos);
+}
+
+TEST_F(HeadlessRunnerTest, SaveFileDialogTakesANameInItsFolderAndAsksBeforeReplacing) {
+  std::filesystem::create_directories(home.File("OUT"));
+  home.Write("OUT/old.csv", "x");
+  const ScriptResult r = Run(
+      "click Save\npress Enter\n"            // the offered name in the request's folder
+      "click Save\nfile marks\n"             // no extension: the filter's
+      "click Save\nfile C:\\notes.txt\n"     // an extension of its own stays
+      "click Save\nfile old.csv\nanswer No\nfile old.csv\nanswer Yes\n"
+      "click Save\npress Esc\n"
+      "click Save\nfile C:\\OUT\n");
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_NE(r.error.find("line 15 (file C:\\OUT): \"C:\\\\OUT\" is a folder"),
+            std::string::npos) << r.error;
+  EXPECT_EQ(g_log, (std::vector<std::string>{
+                       "command 51/0", "save C:\\OUT\\class.csv", "command 51/0",
+                       "save C:\\OUT\\marks.csv", "command 51/0", "save C:\\notes.txt",
+                       "command 51/0", "save C:\\OUT\\old.csv", "command 51/0", "cancelled",
+                       "command 51/0"}));
+  const std::string t = transcript.str();
+  EXPECT_NE(t.find("save-file dialog \"Save\": \"CSV files\" \"*.csv\" in \"C:\\\\OUT\\\\\" "
+                   "offering \"class.csv\"\n"),
+            std::string::npos) << t;
+  EXPECT_NE(t.find("  box \"Save\" [Yes No] exclamation: \"old.csv already exists.\\nDo you want "
+                   "to replace it?\"\n    > answer No\n  > file old.csv\n"),
+            std::string::npos) << t;
 }
 
 TEST(ScriptText, QuoteEscapesControlBytesQuotesAndBackslashes) {

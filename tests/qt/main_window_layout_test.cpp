@@ -73,9 +73,17 @@ TEST_F(QtMainWindowLayout, CaptionMenuAndIconComeFromTheResources) {
   EXPECT_EQ(view->menu()->Action(kRecordCommand)->text(), "&Record scores\tAlt-R");
   EXPECT_EQ(view->menu()->Action(kVorendaleModeCommand)->text(),
             "&Vorendale Score Processor\tAlt-L");
-  // Separators stand where the menu has them: File holds 5 items and 3 separators.
+  // Items and separators stand where the menu table has them.
   const QList<QAction*> file = view->menu()->Popup(0)->actions();
-  ASSERT_EQ(file.size(), 8);
+  const auto& table = res::MainMenu()[0].children;
+  ASSERT_EQ(file.size(), static_cast<qsizetype>(table.size()));
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    const QAction* action = file[static_cast<qsizetype>(i)];
+    EXPECT_EQ(action->isSeparator(), table[i].kind == res::MenuItem::Kind::kSeparator) << i;
+    if (!action->isSeparator()) {
+      EXPECT_EQ(action->text().toStdString(), table[i].text) << i;
+    }
+  }
   EXPECT_TRUE(file[2]->isSeparator() && file[4]->isSeparator() && file[6]->isSeparator());
   // Every expected-percent entry is reachable, in the pop-up of four columns.
   for (int command = kExpectedPercentFirstCommand; command <= kExpectedPercentLastCommand;

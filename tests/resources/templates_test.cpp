@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tw::res {
@@ -99,6 +101,8 @@ TEST(MenuTable, EveryItemWithItsTextAndCommand) {
       "  -",
       "  &Print\tAlt-P = 303",
       "  -",
+      "  &Export the class as CSV... = 311",
+      "  -",
       "  E&xit = 350",
       "&Options",
       "  &Vorendale Score Processor\tAlt-L = 101",
@@ -138,6 +142,32 @@ TEST(MenuTable, EveryItemWithItsTextAndCommand) {
   std::vector<std::string> lines;
   MenuLines(MainMenu(), "", lines);
   EXPECT_EQ(lines, expected);
+}
+
+// The letter after "&", in small letters; 0 when the text has none.
+char Mnemonic(std::string_view text) {
+  const std::size_t amp = text.find('&');
+  if (amp == std::string_view::npos || amp + 1 >= text.size()) return 0;
+  const char c = text[amp + 1];
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+TEST(MenuTable, EveryItemOfAPopupHasAMnemonicOfItsOwn) {
+  std::vector<std::span<const MenuItem>> popups{MainMenu()};
+  for (std::size_t i = 0; i < popups.size(); ++i) {
+    std::string seen;
+    for (const MenuItem& m : popups[i]) {
+      if (m.kind == MenuItem::Kind::kSeparator) continue;
+      if (m.kind == MenuItem::Kind::kPopup) popups.push_back(m.children);
+      const char letter = Mnemonic(m.text);
+      // The expected-percent numbers are chosen by their text, not by a letter.
+      if (letter == 0 && std::string_view(m.text).find_first_not_of("0123456789") == std::string_view::npos)
+        continue;
+      ASSERT_NE(letter, 0) << m.text;
+      EXPECT_EQ(seen.find(letter), std::string::npos) << m.text << " shares its letter";
+      seen += letter;
+    }
+  }
 }
 
 TEST(MenuTable, TheKeyNamedAfterATabSendsTheItemsCommand) {
@@ -189,7 +219,8 @@ TEST(MenuTable, FindByCommandAndText) {
       {"&Record scores\tAlt-R", 305, 0, 1, -1},
       {"&Record scores", 305, 0, 1, -1},
       {"Record scores", 305, 0, 1, -1},
-      {"Exit", 350, 0, 7, -1},
+      {"Exit", 350, 0, static_cast<int>(MainMenu()[0].children.size()) - 1, -1},  // always last
+      {"Export the class as CSV...", kExportCsvCommand, 0, 7, -1},
       {"100", kExpectedPercent100Command, 1, 3, 30},
       {"6", 456, 1, 4, 6},
       {"&Options", 0, 1, -1, -1},

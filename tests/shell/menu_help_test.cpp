@@ -25,6 +25,7 @@ TEST_F(MenuHelpTest, HelpLinesOfItemsSeparatorsAndPopups) {
     const char* line;
   } cases[] = {
       {kRecordCommand, win::MF_HILITE, "Record scores from student disk [like button]"},
+      {kExportCsvCommand, win::MF_HILITE, "Save the class as a CSV table for a spreadsheet"},
       {ExpectedPercentItem(70), win::MF_HILITE, "Set expected percentage for Vorendale exercises"},
       {ExpectedPercentItem(99), 0, "Set expected percentage for Vorendale exercises"},
       {static_cast<unsigned>(kExpectedPercent100Command), win::MF_HILITE,
@@ -59,6 +60,7 @@ TEST_F(MenuHelpTest, EveryCommandHasItsHelpLine) {
       {kDeleteStudentCommand, kDeleteStudentCommand,
        "Delete student's scores from the score data file"},
       {kPrintCommand, kPrintCommand, "Put score-list into Notepad (print from there)"},
+      {kExportCsvCommand, kExportCsvCommand, "Save the class as a CSV table for a spreadsheet"},
       {kSetOralTimerCommand, kSetOralTimerCommand, "Time an oral exam while record scores"},
       {kBeginOralTimerCommand, kBeginOralTimerCommand,
        "Begin oral exam timer while not recording scores"},

@@ -1,4 +1,4 @@
-// A desktop for unit tests: answers message boxes, the open-file dialog and dialogs from queues
+// A desktop for unit tests: answers message boxes, the file dialogs and dialogs from queues
 // the test fills, records every box, sound, opened file and address, and keeps a virtual clock.
 //
 //   tw::testing::FakeDesktop desktop;          // installs itself; the destructor uninstalls it
@@ -50,6 +50,7 @@ class FakeDesktop : public win::Desktop {
   // hostile disk): no failure then. It gets the box's flags.
   std::function<int(unsigned flags)> unqueued_answer;
   std::deque<std::string> open_file_answers;  // GetOpenFileName: a DOS path, or "" for Cancel
+  std::deque<std::string> save_file_answers;  // GetSaveFileName: a DOS path, or "" for Cancel
   std::deque<DialogFiller> dialog_fillers;    // DialogBox: run once the dialog is initialised
   bool shift_held = false;
   // Runs as each message box opens, before it is answered: what the teacher finds at that moment.
@@ -66,6 +67,7 @@ class FakeDesktop : public win::Desktop {
   // ---- what the code did ----
   std::vector<Box> boxes;
   std::vector<win::OpenFileRequest> open_file_requests;
+  std::vector<win::SaveFileRequest> save_file_requests;
   std::vector<Dialog> dialogs;
   std::vector<std::string> sounds;  // DOS paths played
   std::vector<std::string> urls;
@@ -121,6 +123,19 @@ class FakeDesktop : public win::Desktop {
     if (answer.empty()) return false;
     if (request.buffer_size > 0 && answer.size() > request.buffer_size - 1)
       answer.resize(request.buffer_size - 1);
+    dos_path = answer;
+    return true;
+  }
+
+  bool GetSaveFileName(const win::SaveFileRequest& request, std::string& dos_path) override {
+    save_file_requests.push_back(request);
+    if (save_file_answers.empty()) {
+      ADD_FAILURE() << "save-file dialog without a queued answer: \"" << request.title << "\"";
+      return false;
+    }
+    const std::string answer = save_file_answers.front();
+    save_file_answers.pop_front();
+    if (answer.empty()) return false;
     dos_path = answer;
     return true;
   }

@@ -94,7 +94,7 @@ std::string Runner::DescribeModal(const Modal& m) const {
     case Place::kDialog:
       return "the dialog " + Quote(m.text) + " (" + Quote(m.caption) + ")";
     case Place::kFileDialog:
-      return "the open-file dialog " + Quote(m.caption);
+      return (m.save_request ? "the save-file dialog " : "the open-file dialog ") + Quote(m.caption);
     case Place::kMain:
       break;
   }
@@ -308,6 +308,19 @@ bool Runner::GetOpenFileName(const win::OpenFileRequest& request, std::string& d
   dos_path = done.chosen_path;
   if (request.buffer_size > 0 && dos_path.size() > request.buffer_size - 1)
     dos_path.resize(request.buffer_size - 1);
+  return true;
+}
+
+bool Runner::GetSaveFileName(const win::SaveFileRequest& request, std::string& dos_path) {
+  Emit("save-file dialog " + Quote(request.title) + ": " + Quote(request.filter_name) + " " +
+       Quote(request.filter_pattern) + " in " + Quote(request.initial_dir) + " offering " +
+       Quote(request.default_name));
+  Modal opened =
+      MakeModal(Place::kFileDialog, win::CreatePopupWindow(request.title), request.title, "");
+  opened.save_request = &request;
+  const Modal done = RunModal(std::move(opened));
+  if (done.answer != win::IDOK) return false;
+  dos_path = done.chosen_path;
   return true;
 }
 

@@ -42,6 +42,7 @@ class Runner final : public win::Desktop {
   int MessageBox(win::Hwnd owner, std::string_view text, std::string_view caption,
                  unsigned flags) override;
   bool GetOpenFileName(const win::OpenFileRequest& request, std::string& dos_path) override;
+  bool GetSaveFileName(const win::SaveFileRequest& request, std::string& dos_path) override;
   win::LResult DialogBox(win::Hwnd owner, const res::DialogTemplate& layout,
                          win::DlgProc proc) override;
   bool ShiftHeld() override { return shift_held_; }
@@ -74,8 +75,9 @@ class Runner final : public win::Desktop {
     unsigned flags = 0;  // a box's flags
     bool answered = false;
     int answer = 0;
-    std::string chosen_path;  // the open-file dialog's answer
+    std::string chosen_path;  // a file dialog's answer
     const win::OpenFileRequest* request = nullptr;
+    const win::SaveFileRequest* save_request = nullptr;  // set in the save-file dialog
     win::LResult dialog_result = 0;  // a dialog's result, kept as its window goes
   };
 
@@ -144,6 +146,8 @@ class Runner final : public win::Desktop {
   void Insert(Words& args);
   void Eject(Words& args);
   void ChooseFile(Words& args);
+  // The save-file dialog takes full, once a file that is there may be replaced.
+  void ChooseSaveFile(std::string full);
   std::string DosFormOf(const std::string& path) const;
 
   std::istream& script_;

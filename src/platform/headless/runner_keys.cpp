@@ -1,5 +1,6 @@
 // Menus, keys and the answers of message boxes, as a person gives them.
 #include "platform/ascii_case.h"
+#include "platform/dos_fs.h"
 #include "platform/headless/runner.h"
 #include "resources/templates.h"
 
@@ -176,7 +177,18 @@ void Runner::Press(Words& args) {
     case Place::kBox:
       return PressInBox(key);
     case Place::kFileDialog:
-      if (key != "esc") Fail("in the open-file dialog only Esc works (or: file PATH, cancel)");
+      if (key == "enter" && modals_.back().save_request) {
+        // Saves under the name the dialog offers.
+        const win::SaveFileRequest& request = *modals_.back().save_request;
+        if (request.default_name.empty()) Fail("the save-file dialog offers no name: file PATH");
+        std::string folder = request.initial_dir;
+        if (!folder.empty() && folder.back() != '\\') folder += '\\';
+        return ChooseSaveFile(dos::FullDosPath(folder + request.default_name));
+      }
+      if (key != "esc")
+        Fail(modals_.back().save_request
+                 ? "in the save-file dialog only Enter and Esc work (or: file PATH, cancel)"
+                 : "in the open-file dialog only Esc works (or: file PATH, cancel)");
       modals_.back().answered = true;
       modals_.back().answer = win::IDCANCEL;
       return;

@@ -103,11 +103,30 @@ void Runner::Eject(Words& args) {
   }
 }
 
+namespace {
+
+// The extension of a pattern such as "*.csv" (".csv"), or "" when it has none of its own.
+std::string PatternExtension(const std::string& pattern) {
+  const std::size_t dot = pattern.rfind('.');
+  if (dot == std::string::npos || pattern.find('*', dot) != std::string::npos) return "";
+  return pattern.substr(dot);
+}
+
+}  // namespace
+
 void Runner::ChooseFile(Words& args) {
   const std::string written = args.Rest();
   if (written.empty()) Fail("file needs a path");
-  // A name without a folder is looked for where the dialog opened: the current directory.
-  const std::string full = dos::FullDosPath(DosFormOf(written));
+  const win::SaveFileRequest* save = modals_.back().save_request;
+  std::string dos_form = DosFormOf(written);
+  // A name without a folder is looked for where the dialog opened: the current directory of the
+  // open-file dialog, the request's folder of the save-file dialog.
+  if (save && dos_form.find_first_of(":\\") == std::string::npos) {
+    std::string folder = save->initial_dir;
+    if (!folder.empty() && folder.back() != '\\') folder += '\\';
+    dos_form = folder + dos_form;
+  }
+  const std::string full = dos::FullDosPath(dos_form);
   if (full.empty()) Fail(Quote(written) + " is no path on a drive");
   const std::size_t slash = full.rfind('\\');
   const std::string folder = full.substr(0, slash + 1);
@@ -115,6 +134,33 @@ void Runner::ChooseFile(Words& args) {
   const std::string host = dos::ToHost(folder);
   // The dialog takes only a path whose folder exists.
   if (host.empty() || !fs::is_directory(host, ec)) Fail("the folder " + Quote(folder) + " does not exist");
+  if (save) return ChooseSaveFile(full);
+  Modal& dialog = modals_.back();
+  dialog.answered = true;
+  dialog.answer = win::IDOK;
+  dialog.chosen_path = full;
+}
+
+void Runner::ChooseSaveFile(std::string full) {
+  const win::SaveFileRequest& request = *modals_.back().save_request;
+  // A name typed without an extension gets the filter's, as the dialog on the screen does.
+  std::error_code ec;
+  const auto refuse_folder = [&] {
+    if (fs::is_directory(dos::ToHost(full), ec))
+      Fail(Quote(full) + " is a folder: the save-file dialog needs a file name");
+  };
+  refuse_folder();
+  const std::string name = full.substr(full.rfind('\\') + 1);
+  if (name.find('.') == std::string::npos) full += PatternExtension(request.filter_pattern);
+  refuse_folder();
+  const std::string host = dos::ToHost(full);
+  if (fs::exists(host, ec)) {
+    // The dialog's own question: No leaves the dialog open for another name.
+    const std::string shown = full.substr(full.rfind('\\') + 1);
+    if (MessageBox(0, shown + " already exists.\nDo you want to replace it?", request.title,
+                   win::MB_YESNO | win::MB_ICONEXCLAMATION) != win::IDYES)
+      return;
+  }
   Modal& dialog = modals_.back();
   dialog.answered = true;
   dialog.answer = win::IDOK;

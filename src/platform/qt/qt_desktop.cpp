@@ -17,6 +17,7 @@
 #include "platform/qt/message_box.h"
 #include "platform/qt/open_file_dialog.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/save_file_dialog.h"
 #include "platform/qt/template_page.h"
 #include "platform/window_engine.h"
 
@@ -202,20 +203,32 @@ int QtDesktop::MessageBox(win::Hwnd owner, std::string_view text, std::string_vi
   return MessageBoxAnswer(*box, flags);
 }
 
-bool QtDesktop::GetOpenFileName(const win::OpenFileRequest& request, std::string& dos_path) {
-  const win::Hwnd popup = win::CreatePopupWindow(request.title);
-  const std::unique_ptr<QFileDialog> dialog = MakeOpenFileDialog(OwnerWidget(request.owner), request);
-  PopupView view(popup, dialog.get());
+std::string QtDesktop::RunFileDialog(QFileDialog& dialog, std::string_view title) {
+  const win::Hwnd popup = win::CreatePopupWindow(title);
+  PopupView view(popup, &dialog);
   OpenPopup(popup, &view);
-  dialog->exec();
+  dialog.exec();
   ClosePopup(popup);
   win::DestroyWindow(popup);
-  const std::string host_path = ChosenHostPath(*dialog);
+  return ChosenHostPath(dialog);
+}
+
+bool QtDesktop::GetOpenFileName(const win::OpenFileRequest& request, std::string& dos_path) {
+  const std::unique_ptr<QFileDialog> dialog = MakeOpenFileDialog(OwnerWidget(request.owner), request);
+  const std::string host_path = RunFileDialog(*dialog, request.title);
   if (host_path.empty()) return false;
   dos_path = dos::ToDos(host_path);
   if (request.buffer_size > 0 && dos_path.size() > request.buffer_size - 1)
     dos_path.resize(request.buffer_size - 1);
   return true;
+}
+
+bool QtDesktop::GetSaveFileName(const win::SaveFileRequest& request, std::string& dos_path) {
+  const std::unique_ptr<QFileDialog> dialog = MakeSaveFileDialog(OwnerWidget(request.owner), request);
+  const std::string host_path = RunFileDialog(*dialog, request.title);
+  if (host_path.empty()) return false;
+  dos_path = dos::ToDos(host_path);
+  return !dos_path.empty();
 }
 
 win::LResult QtDesktop::DialogBox(win::Hwnd owner, const res::DialogTemplate& layout,

@@ -20,6 +20,7 @@
 #include "platform/qt/screen_saver.h"
 #include "platform/qt/sound_player.h"
 
+class QFileDialog;
 class QWidget;
 
 namespace tw::qt {
@@ -35,6 +36,7 @@ class QtDesktop : public QObject, public win::Desktop {
   int MessageBox(win::Hwnd owner, std::string_view text, std::string_view caption,
                  unsigned flags) override;
   bool GetOpenFileName(const win::OpenFileRequest& request, std::string& dos_path) override;
+  bool GetSaveFileName(const win::SaveFileRequest& request, std::string& dos_path) override;
   win::LResult DialogBox(win::Hwnd owner, const res::DialogTemplate& layout,
                          win::DlgProc proc) override;
   bool ShiftHeld() override;
@@ -72,6 +74,8 @@ class QtDesktop : public QObject, public win::Desktop {
   // Registers a modal pop-up while it is open.
   void OpenPopup(win::Hwnd popup, WindowView* view);
   void ClosePopup(win::Hwnd popup);
+  // Runs a file dialog as a pop-up of the engine; the chosen host path, or "" when cancelled.
+  std::string RunFileDialog(QFileDialog& dialog, std::string_view title);
 
   std::unique_ptr<WindowView> main_view_;
   std::map<win::Hwnd, WindowView*> popup_views_;
