@@ -69,6 +69,10 @@ Fixture& TheFixture() {
   return fixture;
 }
 
+// The measured updates, apart from those that set a disk up, so that a count of instructions
+// can take them alone: valgrind --tool=callgrind --toggle-collect='*MeasuredUpdate*'.
+[[gnu::noinline]] void MeasuredUpdate() { UpdateStudentDisk(); }
+
 void BM_FirstUpdate(benchmark::State& state) {
   Fixture& f = TheFixture();
   int flushes = 0;
@@ -77,7 +81,7 @@ void BM_FirstUpdate(benchmark::State& state) {
     f.EmptyDisks();
     const int before = dos::FlushCountForTests();
     state.ResumeTiming();
-    UpdateStudentDisk();
+    MeasuredUpdate();
     flushes = dos::FlushCountForTests() - before;
   }
   state.counters["flushes"] = flushes;
@@ -106,7 +110,7 @@ void BM_SecondUpdate(benchmark::State& state) {
   int flushes = 0;
   for (auto _ : state) {
     const int before = dos::FlushCountForTests();
-    UpdateStudentDisk();
+    MeasuredUpdate();
     flushes = dos::FlushCountForTests() - before;
   }
   state.counters["files_copied"] = flushes;  // a copy flushes its file: none means none copied

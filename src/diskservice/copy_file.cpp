@@ -1,6 +1,7 @@
 #include "diskservice/copy_file.h"
 
 #include <cstdint>
+#include <utility>
 
 #include "platform/dos_fs.h"
 #include "platform/window_engine.h"
@@ -26,7 +27,7 @@ bool CopyContents(dos::File& from, dos::File& to, CopyBuffer& buffer) {
 }  // namespace
 
 bool CopyStudentFile(const std::string& source, const std::string& destination,
-                     const std::string& name, CopyBuffer& buffer) {
+                     const std::string& name, CopyBuffer& buffer, dos::File& copy) {
   dos::File from;
   if (from.Open(source, dos::File::Mode::kRead) != dos::kOk) return false;
   std::uint16_t date = 0, time = 0;
@@ -36,13 +37,16 @@ bool CopyStudentFile(const std::string& source, const std::string& destination,
 
   win::SetCaption(win::MainWindow(), "Hit ESC to cancel. Copying file " + UpperCopy(name));
   win::PumpMessages();
-  bool copied = CopyContents(from, to, buffer);
-  if (copied && dated) to.SetDateTime(date, time);
-  copied = to.Flush() && copied;
-  copied = to.Close() && copied;
+  const bool copied = CopyContents(from, to, buffer);
   from.Close();
-  if (!copied) dos::DeleteFile(destination);
-  return copied;
+  if (!copied) {
+    to.Close();
+    dos::DeleteFile(destination);
+    return false;
+  }
+  if (dated) to.SetDateTime(date, time);
+  copy = std::move(to);
+  return true;
 }
 
 }  // namespace tw

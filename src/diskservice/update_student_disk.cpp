@@ -10,6 +10,7 @@
 #include "diskservice/insert_disk_sound.h"
 #include "diskservice/keep_copying.h"
 #include "diskservice/never_copied.h"
+#include "diskservice/pending_copies.h"
 #include "platform/dos_fs.h"
 #include "platform/window_engine.h"
 #include "shell/program_state.h"
@@ -25,12 +26,15 @@ enum class Outcome { kNone, kNoRoom, kCopyError, kTooManyPasses, kNotOnMedium };
 constexpr int kMostPasses = 100;
 
 struct Update {
-  std::string source_dir;       // the update directory, ending in "\"
-  std::string destination_dir;  // the student-disk path + "\"
+  std::string source_dir;         // the update directory, ending in "\"
+  std::string destination_dir;    // the student-disk path + "\"
+  dos::SearchFolder destination;  // destination_dir, found once a pass
   CopyBuffer buffer;
+  PendingCopies pending;  // copies made but not yet flushed
   Outcome outcome = Outcome::kNone;
-  std::string failed_source;    // the full path of the file a copy error names
-  bool copied = false;          // this pass copied a file
+  std::string failed_source;  // the full path of the file a copy error names
+  bool flush_failed = false;  // a copy made was not taken by the medium
+  bool copied = false;        // this pass copied a file
   bool copied_any = false;
 };
 
@@ -46,7 +50,7 @@ bool IsCandidate(const Update& update, const dos::FoundFile& source,
                  std::optional<std::uint32_t>& present_size) {
   dos::DirSearch search;
   dos::FoundFile there;
-  const int error = search.First(update.destination_dir + source.name, 0, there);
+  const int error = search.First(update.destination, source.name, 0, there);
   win::PumpMessages();
   // DOS answered an absent file with error 18; this namespace with "file not found".
   if (error == dos::kNoMoreFiles || error == dos::kFileNotFound) return true;
@@ -55,6 +59,16 @@ bool IsCandidate(const Update& update, const dos::FoundFile& source,
   const std::uint32_t there_stamp = std::uint32_t{there.date} << 16 | there.time;
   present_size = there.size;
   return source_stamp > there_stamp;
+}
+
+// Puts the copies made so far on the medium. One that did not get there is the copy error: it
+// came before any outcome of the files after it.
+void FlushCopies(Update& update) {
+  if (std::optional<std::string> failed = update.pending.FlushAll()) {
+    update.outcome = Outcome::kCopyError;
+    update.failed_source = std::move(*failed);
+    update.flush_failed = true;
+  }
 }
 
 void TakeFile(Update& update, const dos::FoundFile& source) {
@@ -68,28 +82,39 @@ void TakeFile(Update& update, const dos::FoundFile& source) {
     update.outcome = Outcome::kNoRoom;
     return;
   }
-  const std::string from = update.source_dir + source.name;
-  if (!CopyStudentFile(from, update.destination_dir + source.name, source.name, update.buffer)) {
+  std::string from = update.source_dir + source.name;
+  std::string to = update.destination_dir + source.name;
+  dos::File copy;
+  if (!CopyStudentFile(from, to, source.name, update.buffer, copy)) {
     update.outcome = Outcome::kCopyError;
-    update.failed_source = from;
+    update.failed_source = std::move(from);
     return;
   }
+  update.pending.Add(std::move(copy), std::move(to), std::move(from));
   update.copied = update.copied_any = true;
+  if (update.pending.Full()) FlushCopies(update);
 }
 
-// One pass over the update directory in directory order; false when Esc stopped it.
+// One pass over the update directory in directory order; false when Esc stopped it. Its copies
+// are on the medium when it returns.
 bool RunPass(Update& update) {
   update.outcome = Outcome::kNone;
   update.copied = false;
+  update.destination.Find(update.destination_dir);
   dos::DirSearch search;
   dos::FoundFile source;
+  bool go_on = true;
   for (int error = search.First(update.source_dir + "*.*", 0, source); error == dos::kOk;
        error = search.Next(source)) {
     TakeFile(update, source);
-    if (!KeepCopying()) return false;
+    if (!KeepCopying()) {
+      go_on = false;
+      break;
+    }
     if (update.outcome != Outcome::kNone) break;
   }
-  return true;
+  FlushCopies(update);
+  return go_on;
 }
 
 void ReportOutcome(const Update& update) {
@@ -142,20 +167,29 @@ void UpdateStudentDisk() {
   }
 
   int passes = 0;
+  bool stopped = false;
   do {
     if (!RunPass(update)) {
-      update.buffer.Free();
-      if (update.copied_any) dos::FlushFolder(update.destination_dir);
-      ShowMessage("Since you hit the ESCAPE key, I stopped copying files.");
-      return;
+      stopped = true;
+      break;
     }
     if (++passes > kMostPasses) update.outcome = Outcome::kTooManyPasses;
   } while (update.copied && update.outcome == Outcome::kNone && KeepCopying());
 
   // The new entries of the folder reach the medium too before the teacher is told or asked.
-  if (update.copied_any && !dos::FlushFolder(update.destination_dir) &&
-      update.outcome == Outcome::kNone)
+  const bool folder_flushed = !update.copied_any || dos::FlushFolder(update.destination_dir);
+  if (stopped) {
+    // A copy that did not reach the disk is said even after Esc: the teacher would take the disk
+    // for updated.
+    if (!update.flush_failed && folder_flushed) {
+      update.buffer.Free();
+      ShowMessage("Since you hit the ESCAPE key, I stopped copying files.");
+      return;
+    }
+    if (!update.flush_failed) update.outcome = Outcome::kNotOnMedium;
+  } else if (!folder_flushed && update.outcome == Outcome::kNone) {
     update.outcome = Outcome::kNotOnMedium;
+  }
   ReportOutcome(update);
   update.buffer.Free();
   if (state.noisy) PlayInsertDiskSound();

@@ -83,17 +83,31 @@ std::size_t FolderLength(std::string_view pattern) {
 
 }  // namespace
 
+int SearchFolder::Find(std::string_view dos_folder) {
+  host_dir_.clear();
+  const std::optional<internal::DosPath> folder = internal::ParseDosPath(dos_folder);
+  if (!folder) return kPathNotFound;
+  std::string host_dir = internal::HostPathOf(*folder);
+  if (host_dir.empty() || !internal::IsHostDirectory(host_dir)) return kPathNotFound;
+  fat_ = OnFatVolume(host_dir);
+  host_dir_ = std::move(host_dir);
+  return kOk;
+}
+
 int DirSearch::First(std::string_view dos_pattern, std::uint8_t attribute_mask, FoundFile& found) {
+  const std::size_t folder_length = FolderLength(dos_pattern);
+  SearchFolder folder;
+  folder.Find(dos_pattern.substr(0, folder_length));
+  return First(folder, dos_pattern.substr(folder_length), attribute_mask, found);
+}
+
+int DirSearch::First(const SearchFolder& folder, std::string_view pattern,
+                     std::uint8_t attribute_mask, FoundFile& found) {
   matches_.clear();
   next_ = 0;
-  const std::size_t folder_length = FolderLength(dos_pattern);
-  const std::optional<internal::DosPath> folder =
-      internal::ParseDosPath(dos_pattern.substr(0, folder_length));
-  if (!folder) return kPathNotFound;
-  const std::string host_dir = internal::HostPathOf(*folder);
-  if (host_dir.empty() || !internal::IsHostDirectory(host_dir)) return kPathNotFound;
-  const std::string_view pattern = dos_pattern.substr(folder_length);
-  const bool fat = OnFatVolume(host_dir);
+  const std::string& host_dir = folder.host_dir_;
+  if (host_dir.empty()) return kPathNotFound;
+  const bool fat = folder.fat_;
 
   const auto consider = [&](const std::string& name) {
     if (name == "." || name == "..") return;

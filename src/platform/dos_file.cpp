@@ -83,10 +83,16 @@ bool IsReadOnly(const struct stat& st) { return (st.st_mode & S_IWUSR) == 0; }
 std::int64_t g_reads_left = -1;   // bytes until reads fail; negative: they never do
 std::int64_t g_writes_left = -1;  // bytes until writes stop; negative: they never do
 bool g_fail_flushes = false;
+int g_flushes_before_failure = -1;  // negative: none fails
 int g_flush_count = 0;
 
 bool Flushed(int result) {
+  if (g_flushes_before_failure == 0) {
+    g_flushes_before_failure = -1;
+    return false;
+  }
   if (g_fail_flushes || result != 0) return false;
+  if (g_flushes_before_failure > 0) --g_flushes_before_failure;
   ++g_flush_count;
   return true;
 }
@@ -107,6 +113,7 @@ bool ReplaceLinkOnRemovableDrive(std::string_view dos_path, const std::string& h
 void FailReadsAfterForTests(std::int64_t bytes) { g_reads_left = bytes; }
 void FailWritesAfterForTests(std::int64_t bytes) { g_writes_left = bytes; }
 void FailFlushesForTests(bool fail) { g_fail_flushes = fail; }
+void FailOneFlushAfterForTests(int flushes) { g_flushes_before_failure = flushes; }
 int FlushCountForTests() { return g_flush_count; }
 
 File::~File() { Close(); }
@@ -211,6 +218,11 @@ bool ReplaceFile(std::string_view dos_path, std::string_view bytes) {
 }
 
 bool File::Flush() { return fd_ >= 0 && Flushed(fsync(fd_)); }
+
+void File::StartFlush() {
+  // Where the file system cannot start it, the later Flush does all the work.
+  if (fd_ >= 0) sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
+}
 
 bool File::GetDateTime(std::uint16_t& date, std::uint16_t& time) const {
   struct stat st;

@@ -150,18 +150,37 @@ struct FoundFile {
 // Hidden is a name beginning with "." (on a FAT volume, its real attributes), read-only a file that
 // its owner may not write, and devices, pipes, sockets and links to folders (which could lead a
 // walk through the subfolders round in a circle) count as system entries.
+class SearchFolder;
 class DirSearch {
  public:
   // 0, or kFileNotFound (nothing matched), kPathNotFound (no such folder, drive not mapped or no
   // disk). DOS itself answered a First that matched nothing with kNoMoreFiles: a caller written to
   // read "no more files" as "the file is absent" must take kFileNotFound the same way.
   int First(std::string_view dos_pattern, std::uint8_t attribute_mask, FoundFile& found);
+  // First(folder + pattern, ...) for a pattern without a folder part, in a folder found once.
+  int First(const SearchFolder& folder, std::string_view pattern, std::uint8_t attribute_mask,
+            FoundFile& found);
   // 0, or kNoMoreFiles after the last match.
   int Next(FoundFile& found);
 
  private:
   std::vector<FoundFile> matches_;
   std::size_t next_ = 0;
+};
+
+// A folder found once for many searches in it: its drive, its names matched without regard to
+// case and, on a removable drive, the check that no link leads off the disk. The answers are
+// those of searching with the full path while the folder stays where it was found.
+class SearchFolder {
+ public:
+  // 0, or kPathNotFound (no such folder, drive not mapped or no disk): every search in it then
+  // gives kPathNotFound.
+  int Find(std::string_view dos_folder);
+
+ private:
+  friend class DirSearch;
+  std::string host_dir_;  // empty when not found
+  bool fat_ = false;
 };
 
 // ---- files -------------------------------------------------------------------------------------
@@ -192,6 +211,9 @@ class File {
   // Puts what was written on the medium (not only in the system's cache); false when the medium
   // did not take it.
   bool Flush();
+  // Starts putting what was written on the medium and returns without waiting, so that a Flush
+  // made later finds less to wait for. Says nothing of the medium: only Flush does.
+  void StartFlush();
   // The file's date and time, read and set through the open file.
   bool GetDateTime(std::uint16_t& date, std::uint16_t& time) const;
   bool SetDateTime(std::uint16_t date, std::uint16_t time);

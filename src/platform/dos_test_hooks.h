@@ -16,6 +16,9 @@ void FailWritesAfterForTests(std::int64_t bytes);
 
 // Makes every File::Flush and FlushFolder fail (true) or work again (false).
 void FailFlushesForTests(bool fail);
+// Makes one flush fail, the one after the next `flushes` that work; off again with a negative
+// count.
+void FailOneFlushAfterForTests(int flushes);
 // How many File::Flush and FlushFolder calls succeeded since the start.
 int FlushCountForTests();
 

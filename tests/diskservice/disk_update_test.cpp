@@ -2,6 +2,7 @@
 // desktop answering the questions: the failures that the transcripts cannot inject.
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -32,6 +33,7 @@ class DiskUpdateTest : public testing::MainWindowTest {
   void TearDown() override {
     dos::FailWritesAfterForTests(-1);
     dos::FailFlushesForTests(false);
+    dos::FailOneFlushAfterForTests(-1);
     LimitCopyBufferForTests(-1);
     MainWindowTest::TearDown();
   }
@@ -41,6 +43,21 @@ class DiskUpdateTest : public testing::MainWindowTest {
       names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
+  }
+  // M000.EXE, M001.EXE, ... in the update directory, after both lessons in directory order, each
+  // with bytes of its own.
+  void WriteManyFiles(int count) {
+    for (int i = 0; i < count; ++i) {
+      char name[16];
+      std::snprintf(name, sizeof name, "M%03d.EXE", i);
+      temp_.Write(std::string("home/UPD/") + name,
+                  std::string(1000 + i, static_cast<char>('a' + i % 26)));
+    }
+  }
+  // Every file on the disk is whole: the same bytes as in the update directory.
+  void ExpectEveryCopyWhole() {
+    for (const std::string& name : FloppyNames())
+      EXPECT_EQ(temp_.Read("floppy/" + name), temp_.Read("home/UPD/" + name)) << name;
   }
 };
 
@@ -67,6 +84,70 @@ TEST_F(DiskUpdateTest, TheCopiesAreOnTheMediumBeforeTheTeacherIsAsked) {
   desktop_.on_box = [&] { flushes_at_question = dos::FlushCountForTests() - before; };
   Command(kUpdateDisksNowCommand);
   EXPECT_EQ(flushes_at_question, 3);  // both files and the folder's entries
+}
+
+TEST_F(DiskUpdateTest, ManyCopiesAreAllOnTheMediumBeforeTheTeacherIsAsked) {
+  WriteManyFiles(100);
+  const int before = dos::FlushCountForTests();
+  int flushes_at_question = -1;
+  desktop_.answers.push_back(win::IDNO);
+  desktop_.on_box = [&] { flushes_at_question = dos::FlushCountForTests() - before; };
+  Command(kUpdateDisksNowCommand);
+  EXPECT_EQ(flushes_at_question, 103);  // 102 files and the folder's entries
+  EXPECT_EQ(FloppyNames().size(), 102u);
+  ExpectEveryCopyWhole();
+}
+
+TEST_F(DiskUpdateTest, ACopyThatTheMediumDidNotTakeIsNamedRemovedAndMadeAgainNextTime) {
+  WriteManyFiles(40);
+  dos::FailOneFlushAfterForTests(4);  // the fifth copy in directory order
+  desktop_.answers.push_back(win::IDOK);
+  UpdateStudentDisk();
+  EXPECT_EQ(TakeBoxTexts(), std::vector<std::string>{"Error in copying file C:\\UPD\\M002.EXE!"});
+  EXPECT_FALSE(std::filesystem::exists(temp_.File("floppy/M002.EXE")));
+  EXPECT_TRUE(std::filesystem::exists(temp_.File("floppy/M001.EXE")));
+  ExpectEveryCopyWhole();
+  EXPECT_EQ(desktop_.sounds, std::vector<std::string>{"C:\\tallwick.wav"});
+
+  UpdateStudentDisk();
+  EXPECT_TRUE(TakeBoxTexts().empty());
+  EXPECT_EQ(FloppyNames().size(), 42u);
+  ExpectEveryCopyWhole();
+}
+
+TEST_F(DiskUpdateTest, EscStopsAfterTheFileInProgressWhoseCopyIsOnTheMediumAtTheMessage) {
+  struct Case {
+    bool flush_fails;
+    std::vector<std::string> files_left;
+    std::string message;
+    std::vector<std::string> sounds;
+  };
+  const Case cases[] = {
+      {false, {"LESSON1.EXE"}, "Since you hit the ESCAPE key, I stopped copying files.", {}},
+      // The teacher must not take the disk for updated: the failed copy is said instead.
+      {true, {}, "Error in copying file C:\\UPD\\LESSON1.EXE!", {"C:\\tallwick.wav"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    std::filesystem::remove_all(temp_.File("floppy"));
+    std::filesystem::create_directories(temp_.File("floppy"));
+    desktop_.sounds.clear();
+    if (c.flush_fails) dos::FailOneFlushAfterForTests(0);
+    // Typed ahead: taken at the update's first look at the input, during LESSON1.EXE.
+    win::PostCommand(main_, kStopCopyingCommand);
+    const int before = dos::FlushCountForTests();
+    int flushes_at_message = -1;
+    desktop_.on_box = [&] { flushes_at_message = dos::FlushCountForTests() - before; };
+    desktop_.answers.push_back(win::IDOK);
+    UpdateStudentDisk();
+    EXPECT_EQ(TakeBoxTexts(), std::vector<std::string>{c.message});
+    EXPECT_EQ(FloppyNames(), c.files_left);
+    ExpectEveryCopyWhole();
+    if (!c.flush_fails) {
+      EXPECT_EQ(flushes_at_message, 2);  // LESSON1.EXE and the folder
+    }
+    EXPECT_EQ(desktop_.sounds, c.sounds);
+  }
 }
 
 TEST_F(DiskUpdateTest, AFlushThatFailsIsACopyError) {

@@ -215,6 +215,36 @@ TEST_F(DosDirSearchTest, EntriesCarryAttributesSizeAndDosTime) {
   EXPECT_EQ(f.attributes, kSystem);
 }
 
+TEST_F(DosDirSearchTest, AFolderFoundOnceAnswersAsSearchesWithTheFullPath) {
+  // Every entry found as name/attributes/size, then the error that ended the search.
+  const auto all = [](DirSearch& search, int error, FoundFile& found) {
+    std::vector<std::string> seen;
+    for (; error == kOk; error = search.Next(found))
+      seen.push_back(found.name + "/" + std::to_string(found.attributes) + "/" +
+                     std::to_string(found.size));
+    seen.push_back(std::to_string(error));
+    return seen;
+  };
+  SearchFolder folder;
+  ASSERT_EQ(folder.Find("C:\\CLASS\\"), kOk);
+  const char* patterns[] = {"b.txt",    "B.TXT",  ".hidden", "sub", "fifo", "dangling",
+                            "link.txt", "absent", "*.txt",   "s?b", "",     "readonly.txt"};
+  for (const char* pattern : patterns) {
+    for (const std::uint8_t mask : {0, 0x3F}) {
+      DirSearch once, full;
+      FoundFile a, b;
+      const int error = once.First(folder, pattern, mask, a);
+      EXPECT_EQ(all(once, error, a),
+                all(full, full.First(std::string("C:\\class\\") + pattern, mask, b), b))
+          << pattern << " mask " << +mask;
+    }
+  }
+  DirSearch search;
+  FoundFile found;
+  EXPECT_EQ(folder.Find("C:\\missing"), kPathNotFound);
+  EXPECT_EQ(search.First(folder, "b.txt", 0, found), kPathNotFound);
+}
+
 TEST_F(DosDirSearchTest, ALinkToAFolderIsNoSubfolderToWalkInto) {
   std::filesystem::create_directory_symlink("..", Host("home/class/sub/up"));
   int error = -1;
