@@ -17,7 +17,7 @@
 #include <string>
 #include <utility>
 
-#include "diskservice/autorecord_state.h"
+#include "../tests/support/program_records.h"
 #include "platform/desktop.h"
 #include "platform/dos_fs.h"
 #include "platform/window_engine.h"
@@ -89,9 +89,12 @@ void RunLoopFor(std::int64_t ms, const std::function<bool()>& done = nullptr) {
 }
 
 // A home, drive A: a floppy drive with no disk, and the program's window with Autorecord on.
+// Each case starts from the program's start-up records and leaves none behind: command 500 flips
+// the switch, so a case that found it left on by the one before would switch Autorecord off.
 class Watching {
  public:
   Watching() {
+    testing::ResetProgramRecords();
     std::string pattern = (fs::temp_directory_path() / "tallwick-bench-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) std::abort();
     root_ = pattern;
@@ -99,12 +102,11 @@ class Watching {
     std::ofstream(root_ + "/home/TALLWICK.INI", std::ios::binary)
         << "[Tallwick]\r\nQuillfen=0\r\nData file=CLASS\r\n";
     win::SetServices(&desktop_);
-    win::ResetEngine();
     dos::SetHome(root_ + "/home");
     dos::MapDrive('A', root_ + "/floppy", dos::kDriveRemovable);
   }
   ~Watching() {
-    win::ResetEngine();
+    testing::ResetProgramRecords();
     win::SetServices(nullptr);
     std::error_code ignored;
     fs::remove_all(root_, ignored);
@@ -112,7 +114,6 @@ class Watching {
   void Start() {
     dos::RefreshRemovableMedia();
     StartProgram({});
-    ResetAutorecord();
     win::SendCommand(win::MainWindow(), kAutorecordCheck);
   }
   const std::string& root() const { return root_; }
@@ -168,6 +169,10 @@ void TimeInsertions(benchmark::State& state, Watching& watching, Insert insert, 
     const std::int64_t appeared = win::RealMonotonicMs();
     insert();
     RunLoopFor(3000, [&] { return watching.desktop().search_started_ms >= 0; });
+    if (watching.desktop().search_started_ms < 0) {
+      state.SkipWithError("the search did not begin within 3 s");
+      return;
+    }
     const double latency =
         static_cast<double>(watching.desktop().search_started_ms - appeared) / 1000;
     state.SetIterationTime(latency);
