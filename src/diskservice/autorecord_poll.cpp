@@ -51,6 +51,7 @@ void SearchDrive(char letter) {
   autorecord.score_files_found = 0;
   autorecord.search_depth = 0;
   autorecord.folders_searched = 0;
+  autorecord.search_stopped = false;
   const Text drive(std::string(1, letter) + ":");
   if (win::Control* box = win::GetControl(win::MainWindow(), kStudentDiskBox)) {
     box->ResetContent();
@@ -59,6 +60,8 @@ void SearchDrive(char letter) {
   SearchFolder(drive);
   while (autorecord.search_depth > 0)
     if (!win::PumpMessages()) break;
+  // After a recording that could not be saved the status line keeps what switching off wrote.
+  if (autorecord.search_stopped) return;
   SetItemText(kExercisesCaption, IntToText(autorecord.score_files_found) +
                                      " score files found and processed (" +
                                      IntToText(autorecord.folders_searched) + " folders searched)" +

@@ -3,10 +3,12 @@
 #include <string>
 
 #include "diskservice/autorecord_state.h"
+#include "diskservice/autorecord_switch.h"
 #include "platform/desktop.h"
 #include "platform/dos_fs.h"
 #include "platform/dos_plain_file.h"
 #include "platform/window_engine.h"
+#include "recording/record_state.h"
 #include "resources/ids.h"
 #include "shell/program_state.h"
 #include "shell/text_ops.h"
@@ -21,6 +23,14 @@ constexpr std::int64_t kPauseAfterRecordMs = 100;
 
 const char* ModeScoreFile() { return State().mode == Mode::kQuillfen ? "score.qf" : "score.vd"; }
 
+// A data file that cannot be saved cannot take the next folder either: going on would repeat the
+// failure's message for every folder and end in a line that calls them all processed. The teacher
+// has been told why; Autorecord goes off as command 500 switches it off.
+void StopSearch() {
+  Autorecord().search_stopped = true;
+  if (State().autorecord_on) SwitchAutorecord();
+}
+
 // Puts the folder into the student-disk box and its list and records it; Record runs to its end
 // (with Autorecord on it asks nothing) before the pause.
 void RecordFolder(const Text& folder) {
@@ -30,6 +40,10 @@ void RecordFolder(const Text& folder) {
     box->AddString(folder);
   }
   win::SendCommand(main, kRecordCommand);
+  if (Recording().outcome == RecordOutcome::kNotSaved) {
+    StopSearch();
+    return;
+  }
   const std::int64_t returned = win::Services().MonotonicMs();
   while (win::Services().MonotonicMs() - returned <= kPauseAfterRecordMs)
     if (!win::PumpMessages()) break;
@@ -55,12 +69,14 @@ bool Searchable(const Text& folder, const dos::FoundFile& entry) {
   return lowered.str() == path || dos::ToHost(lowered) == dos::ToHost(path);
 }
 
-bool WindowGone() { return win::QuitPosted() || win::MainWindow() == 0; }
+bool SearchOver() {
+  return win::QuitPosted() || win::MainWindow() == 0 || Autorecord().search_stopped;
+}
 
 }  // namespace
 
 void SearchFolder(const Text& path) {
-  if (WindowGone()) return;
+  if (SearchOver()) return;
   Text folder(path);
   LowerInPlace(folder);
   SetItemText(kExercisesCaption, Text("Searching ") + folder);
@@ -76,7 +92,7 @@ void SearchFolder(const Text& path) {
   dos::FoundFile entry;
   for (int rc = search.First(folder.str() + "\\*", dos::kDirectory, entry); rc == dos::kOk;
        rc = search.Next(entry)) {
-    if (WindowGone()) break;
+    if (SearchOver()) break;
     if (Searchable(folder, entry)) SearchFolder(Text(folder.str() + "\\" + entry.name));
   }
   if (autorecord.search_depth > 0) --autorecord.search_depth;

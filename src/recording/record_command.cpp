@@ -41,6 +41,8 @@ void ShowDataFile() {
 }  // namespace
 
 void RecordCommand() {
+  // A command that records nothing leaves no failure of an earlier one behind for Autorecord.
+  Recording().outcome = RecordOutcome::kRecorded;
   if (ShiftHeld()) {
     StartOralTimer();  // restarts a wanted countdown; nothing is recorded
     return;

@@ -1,12 +1,15 @@
 // The search of an inserted disk: what is searched and recorded on disks that are odd or hostile.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "diskservice/autorecord_fixture.h"
+#include "recording/vorendale_line.h"
 
 namespace tw::testing {
 namespace {
@@ -138,6 +141,66 @@ TEST_F(AutorecordTest, TheSearchStopsWhenTheWindowIsDestroyedDuringIt) {
   EXPECT_TRUE(win::QuitPosted());
   EXPECT_EQ(Autorecord().score_files_found, 1);
 }
+
+// The data file becomes read-only during the pause after the first folder's recording, so the
+// second folder's scores cannot be saved; in the second case Alt+V switched Autorecord off in the
+// same pause, so that folder is recorded as a Record click records it.
+struct UnsavedCase {
+  const char* name;
+  bool switched_off_first;
+};
+
+class AutorecordUnsavedTest : public AutorecordTest,
+                              public ::testing::WithParamInterface<UnsavedCase> {};
+
+TEST_P(AutorecordUnsavedTest, ARecordingNotSavedEndsTheSearchAndAutorecordIsOff) {
+  RemovableDrive('E', "stick");
+  WriteHome("CLASS.sco", "[Misc]\r\n");
+  Start();
+  for (const char* folder : {"stick", "stick/p1", "stick/p2", "stick/p2/deeper"})
+    temp_.Write(std::string(folder) + "/score.vd",
+                MakeVorendaleLine("Ann", folder, "Ex 1", 70, false) + "\r\n");
+  desktop_.answers.push_back(win::IDOK);
+  bool spoiled = false;
+  desktop_.on_input = [&] {
+    if (spoiled) return;
+    spoiled = true;
+    ASSERT_EQ(chmod(temp_.File("home/CLASS.sco").c_str(), 0444), 0);
+    if (GetParam().switched_off_first) win::PostCommand(main_, kAutorecordCheck);
+  };
+
+  Command(kAutorecordCheck);
+
+  ASSERT_TRUE(spoiled);
+  EXPECT_EQ(Searched(), (std::vector<std::string>{"e:", "e:\\p1"}));
+  ASSERT_EQ(desktop_.boxes.size(), 1u);
+  EXPECT_EQ(desktop_.boxes[0].text,
+            "I couldn't save the scores in C:\\class.sco. Is the disk full or write-protected?");
+  EXPECT_FALSE(State().autorecord_on);
+  EXPECT_FALSE(win::GetControl(main_, kAutorecordCheck)->checked());
+  EXPECT_EQ(Text(kAutorecordCheck), "A&utorecord");
+  EXPECT_EQ(Text(kExercisesCaption).find("found and processed"), std::string::npos)
+      << Text(kExercisesCaption);
+  EXPECT_EQ(Autorecord().score_files_found, 1);
+  EXPECT_EQ(Autorecord().search_depth, 0);
+  // Nothing more is searched or asked until the teacher switches Autorecord on again.
+  Tick();
+  Tick();
+  EXPECT_EQ(desktop_.boxes.size(), 1u);
+  EXPECT_EQ(Searched(), (std::vector<std::string>{"e:", "e:\\p1"}));
+  // Once the file can be written again, switching on searches the disk in again, to the end.
+  ASSERT_EQ(chmod(temp_.File("home/CLASS.sco").c_str(), 0644), 0);
+  Command(kAutorecordCheck);
+  EXPECT_EQ(Searched().size(), 4u);
+  EXPECT_EQ(Text(kExercisesCaption), "4 score files found and processed (4 folders searched)");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AutorecordUnsavedTest,
+                         ::testing::Values(UnsavedCase{"autorecord_on", false},
+                                           UnsavedCase{"switched_off_in_the_pause", true}),
+                         [](const ::testing::TestParamInfo<UnsavedCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace tw::testing
