@@ -39,6 +39,7 @@ class RealClockDesktop final : public win::Desktop {
     return win::IDOK;
   }
   bool GetOpenFileName(const win::OpenFileRequest&, std::string&) override { return false; }
+  bool GetSaveFileName(const win::SaveFileRequest&, std::string&) override { return false; }
   win::LResult DialogBox(win::Hwnd, const res::DialogTemplate&, win::DlgProc) override {
     return win::IDCANCEL;
   }
