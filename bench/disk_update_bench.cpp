@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <dirent.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <cstdio>
@@ -89,16 +90,29 @@ void BM_FirstUpdate(benchmark::State& state) {
 }
 BENCHMARK(BM_FirstUpdate)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 
+// User and system time of the child processes that ended so far, in milliseconds.
+double ChildrenCpuMs() {
+  rusage usage{};
+  getrusage(RUSAGE_CHILDREN, &usage);
+  const auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+  return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
 void BM_CpPreserveAndFlush(benchmark::State& state) {
   Fixture& f = TheFixture();
   const std::string command = "cp -p '" + f.updates + "'/* '" + f.cp_target + "'/ && sync '" +
                               f.cp_target + "'/* '" + f.cp_target + "'";
+  double children_ms = 0;
   for (auto _ : state) {
     state.PauseTiming();
     f.EmptyDisks();
     state.ResumeTiming();
+    const double before = ChildrenCpuMs();
     if (std::system(command.c_str()) != 0) state.SkipWithError("cp failed");
+    children_ms += ChildrenCpuMs() - before;
   }
+  // The CPU column is this process's alone: the copying is done in the children.
+  state.counters["children_cpu_ms"] = children_ms / static_cast<double>(state.iterations());
   state.SetBytesProcessed(state.iterations() * kFiles * kFileBytes);
 }
 BENCHMARK(BM_CpPreserveAndFlush)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
