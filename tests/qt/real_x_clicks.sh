@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Clicks on the main window by real X events, under a virtual X server at the scales 1 and 1.75.
+# Clicks on the main window by real X events, under a virtual X server at the scales 1 and 1.75:
+# the tests whose suite begins with QtRealX.
 #   real_x_clicks.sh QT_TEST_BINARY SCREENSHOT_DIR
 # Exits 77 (skipped) where xvfb-run, xauth or xdotool is missing.
 set -u
@@ -19,7 +20,7 @@ for scale in 1 1.75; do
     output=$(QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale TALLWICK_REAL_X=1 \
       TALLWICK_SCREENSHOT_DIR="$shots" \
       xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
-      "$tests" --gtest_filter='QtRealXClicks.*' 2>&1)
+      "$tests" --gtest_filter='QtRealX*' 2>&1)
     status=$?
     grep -q "Xvfb failed to start" <<<"$output" || break
   done
