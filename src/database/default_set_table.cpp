@@ -1,6 +1,7 @@
 #include "database/default_set_table.h"
 
 #include "database/code_table.h"
+#include "database/data_file_backups.h"
 #include "database/set_numbers.h"
 #include "shell/profile.h"
 #include "shell/text_ops.h"
@@ -14,6 +15,7 @@ bool NeedsDefaultSetTable(std::string_view done_flags, std::string_view count_va
 
 void InstallDefaultSetTable(std::string_view dos_path) {
   ProfileBatch batch(dos_path);
+  FollowUpWrite follow_up(dos_path);
   Text codes;
   for (int k = 1; k <= kDefaultSetCount; ++k) {
     ProfileWrite(dos_path, "Sets", CodeAt(k), IntToText(k));
@@ -21,6 +23,7 @@ void InstallDefaultSetTable(std::string_view dos_path) {
   }
   ProfileWrite(dos_path, "Misc", "Number of sets", IntToText(kDefaultSetCount));
   ProfileWrite(dos_path, "Misc", "T", codes);
+  follow_up.Finish();
 }
 
 }  // namespace tw

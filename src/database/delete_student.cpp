@@ -1,6 +1,7 @@
 #include "database/delete_student.h"
 
 #include "database/data_file.h"
+#include "database/data_file_backups.h"
 #include "database/lists.h"
 #include "database/main_lists.h"
 #include "shell/data_file_lock.h"
@@ -24,10 +25,20 @@ void DeleteStudent() {
                              win::MB_YESNO | win::MB_ICONEXCLAMATION);
   if (answer != win::IDYES) return;
   {
-    const DataFileLock lock(path, "erase the scores of " + name);
+    const Text action = "erase the scores of " + name;
+    const DataFileLock lock(path, action);
     if (!lock.ok()) return;
+    ProfileBatch batch(path);
+    DataFileBackup backup(path, BackupOperation::kDelete, name);
+    if (!backup.Kept()) {
+      ShowMessage(backup.FailureMessage(action));
+      return;
+    }
     // Keys match in any letter case, so the student goes however the file spells the name.
-    if (!ProfileDeleteKey(path, "Names", name)) {
+    const bool deleted = ProfileDeleteKey(path, "Names", name);
+    const bool erased = batch.Finish() && deleted;
+    backup.Finish();
+    if (!erased) {
       if (ProfileUnreadable(path)) {
         ShowMessage("I couldn't read the data file " + UpperCopy(path) + ", so I didn't erase the "
                     "scores of " + name + ".");

@@ -2,6 +2,7 @@
 
 #include "database/carry_selection.h"
 #include "database/data_file.h"
+#include "database/data_file_backups.h"
 #include "database/default_set_table.h"
 #include "database/main_lists.h"
 #include "database/score_merge.h"
@@ -160,7 +161,12 @@ void SelectHighlightedExercises() {
     for (int j = 1; j <= kSetTableSize; ++j) stored += views.data_selected[j] ? '1' : '0';
   }
   const DataFileLock lock(DataFilePath(), "store the exercises you selected");
-  if (lock.ok()) ProfileWrite(DataFilePath(), "Misc", "S", stored);
+  if (!lock.ok()) return;
+  ProfileBatch batch(DataFilePath());
+  FollowUpWrite follow_up(DataFilePath());
+  ProfileWrite(DataFilePath(), "Misc", "S", stored);
+  batch.Finish();
+  follow_up.Finish();
 }
 
 void AddMissingSelectedExercises(bool with_score) {

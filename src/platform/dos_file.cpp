@@ -217,6 +217,12 @@ bool ReplaceFile(std::string_view dos_path, std::string_view bytes) {
   return !host.empty() && ini::WriteFileAtomically(host, bytes, written);
 }
 
+bool ReadWholeFile(std::string_view dos_path, std::string& bytes) {
+  const std::string host = ToHostFile(dos_path);
+  ini::FileIdentity identity;
+  return !host.empty() && ini::LoadFile(host, bytes, identity) == ini::FileState::kPresent;
+}
+
 bool File::Flush() { return fd_ >= 0 && Flushed(fsync(fd_)); }
 
 void File::StartFlush() {

@@ -226,6 +226,9 @@ class File {
 // leaves the old file whole. Refused for a read-only file and for anything but a plain file in its
 // place; links as ToHostFile says.
 bool ReplaceFile(std::string_view dos_path, std::string_view bytes);
+// Reads the whole plain file (at most 16 MiB) into bytes; false for a missing or unreadable one,
+// and for anything but a plain file in its place.
+bool ReadWholeFile(std::string_view dos_path, std::string& bytes);
 int DeleteFile(std::string_view dos_path);  // 0 or a DOS error code
 bool GetFileDateTime(std::string_view dos_path, std::uint16_t& date, std::uint16_t& time);
 bool SetFileDateTime(std::string_view dos_path, std::uint16_t date, std::uint16_t time);

@@ -461,6 +461,12 @@ std::string Document::Serialize() const {
   return out;
 }
 
+std::optional<std::string_view> Document::UneditedBytes() const {
+  // Edits either add lines or take some away; neither leaves both as they were.
+  if (!added_.empty() || size_ != text_.size()) return std::nullopt;
+  return std::string_view(text_);
+}
+
 std::size_t Document::HeldBytes() const {
   std::size_t bytes = text_.capacity() + added_.capacity() + sections_.HeldBytes();
   for (const auto& [name, body] : bodies_) {

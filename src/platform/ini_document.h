@@ -55,6 +55,9 @@ class Document {
   bool Erase(std::string_view section, std::string_view key);
 
   std::string Serialize() const;
+  // What Serialize() gives, without a copy, while no edit was made since the document took its
+  // bytes in; nullopt once one was.
+  std::optional<std::string_view> UneditedBytes() const;
   // The bytes Serialize() gives.
   std::size_t Size() const { return size_; }
   // Bytes held, for the cache's budget.

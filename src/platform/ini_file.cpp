@@ -108,8 +108,8 @@ void Refresh(const std::string& path, Entry& entry) {
   }
 }
 
-// The entry of path, current with the disk unless a batch holds it.
-Entry& Use(const std::string& path) {
+// The entry of path, as the cache holds it.
+Entry& Held(const std::string& path) {
   if (g_last_used == nullptr || g_last_used->first != path) {
     auto [it, added] = Cache().try_emplace(path);
     if (added) Evict(path);
@@ -117,6 +117,12 @@ Entry& Use(const std::string& path) {
   }
   Entry& entry = g_last_used->second;
   entry.last_use = ++g_use_clock;
+  return entry;
+}
+
+// The entry of path, current with the disk unless a batch holds it.
+Entry& Use(const std::string& path) {
+  Entry& entry = Held(path);
   if (entry.batch_depth == 0) Refresh(path, entry);
   return entry;
 }
@@ -215,6 +221,32 @@ bool Batch::Finish() {
   }
   if (!entry.dirty) return true;
   return Flush(path_, entry);
+}
+
+FileState ViewFile(const std::string& host_path, std::string_view& bytes) {
+  static std::string edited;  // the bytes of an edited document, for the view
+  bytes = {};
+  Entry& entry = Use(host_path);
+  if (entry.state == EntryState::kMissing && !entry.dirty) return FileState::kMissing;
+  if (entry.state != EntryState::kLoaded && entry.state != EntryState::kMissing) {
+    return FileState::kUnreadable;
+  }
+  if (const auto unedited = entry.doc.UneditedBytes()) {
+    bytes = *unedited;
+  } else {
+    edited = entry.doc.Serialize();
+    bytes = edited;
+  }
+  return FileState::kPresent;
+}
+
+WriteStatus ReplaceWholeFile(const std::string& host_path, std::string_view bytes) {
+  Entry& entry = Held(host_path);  // what the file holds now does not matter
+  if (entry.batch_depth > 0 || bytes.size() > static_cast<std::size_t>(kMaxIniFileBytes)) {
+    return NotWritten(host_path, WriteStatus::kFailed);
+  }
+  entry.doc = Document(std::string(bytes));
+  return Flush(host_path, entry) ? WriteStatus::kWritten : WriteStatus::kFailed;
 }
 
 bool Unreadable(const std::string& host_path) {

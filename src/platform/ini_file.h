@@ -26,6 +26,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ini_disk.h"
+
 namespace tw::ini {
 
 // The value of key in section, or nullopt when the file, the section or the key is missing.
@@ -72,6 +74,16 @@ class Batch {
   std::string path_;
   bool open_ = true;
 };
+
+// What the engine holds of the file at host_path, looked at as a read looks (inside a batch: as
+// the batch holds it, with its writes). bytes views the engine's own copy, so a caller that keeps
+// or hashes the file costs no second read of it; the view is valid until the next call of the
+// engine, and empty unless the answer is kPresent.
+FileState ViewFile(const std::string& host_path, std::string_view& bytes);
+
+// Replaces the whole file by bytes (no batch may be open on it) and holds them as its parsed copy,
+// so the next read does not read the file back. kFailed leaves the old file whole.
+WriteStatus ReplaceWholeFile(const std::string& host_path, std::string_view bytes);
 
 // True when something is in the file's place that cannot be read as an ini file: a folder, a
 // device, a file over the size bound or one this process may not read. A missing file is not.

@@ -1,6 +1,8 @@
 #include "recording/record_scores.h"
 
 #include "database/data_file.h"
+#include "database/data_file_backups.h"
+#include "database/main_lists.h"
 #include "database/view_state.h"
 #include "database/viewed_file.h"
 #include "platform/dos_fs.h"
@@ -67,6 +69,14 @@ Text NotSavedMessage(const Text& data_file) {
   return "I couldn't save the scores in " + data_file + ". Is the disk full or write-protected?";
 }
 
+// Whom the backup of the recording names: the student the run named, else the disk's one student.
+Text RecordedSubject() {
+  const RecordState& record = Recording();
+  if (!record.recorded_student.empty()) return record.recorded_display_name;
+  const win::Control& students = StudentsList();
+  return students.Count() == 1 ? Text(students.GetItemText(0)) : Text();
+}
+
 }  // namespace
 
 void RecordScores() {
@@ -119,6 +129,15 @@ void RecordScores() {
   }
   // All the run's writes to the data file reach the disk at once, at the end.
   ProfileBatch batch(FixedDataFilePath());
+  DataFileBackup backup(FixedDataFilePath(), BackupOperation::kRecord);
+  if (!backup.Kept()) {
+    batch.Finish();
+    lock.Release();
+    record.outcome = RecordOutcome::kNotSaved;
+    SetStatus(Status::kNormal);
+    ShowMessage(backup.FailureMessage("record the scores"));
+    return;
+  }
   std::string warning;
   if (state.mode == Mode::kQuillfen) {
     ReadQuillfenScores(QuillfenForm::kRecording);
@@ -126,6 +145,8 @@ void RecordScores() {
     warning = RecordVorendaleScores();
   }
   const bool saved = batch.Finish();
+  backup.SetSubject(RecordedSubject().view());
+  backup.Finish();
   lock.Release();  // the warnings of the reading show now
   SetStatus(Status::kNormal);
   if (!saved) {

@@ -3,6 +3,7 @@
 #include "database/csv_export_command.h"
 #include "database/delete_student.h"
 #include "database/report.h"
+#include "database/undo_change.h"
 #include "diskservice/autorecord_switch.h"
 #include "diskservice/keep_copying.h"
 #include "diskservice/update_disks_command.h"
@@ -66,6 +67,11 @@ CommandOutcome RecordScoresCommand(int, int) {
 
 CommandOutcome DeleteStudentCommand(int, int) {
   DeleteStudent();
+  return CommandOutcome::kDefault;
+}
+
+CommandOutcome UndoDataFileChangeCommand(int, int) {
+  UndoDataFileChange();
   return CommandOutcome::kDefault;
 }
 
@@ -133,6 +139,7 @@ const CommandEntry kCommands[] = {
     {kRecordCommand, kRecordCommand, &RecordScoresCommand},
     {kBrowseCommand, kBrowseCommand, &BrowseCommand},
     {kDeleteStudentCommand, kDeleteStudentCommand, &DeleteStudentCommand},
+    {kUndoDataFileChangeCommand, kUndoDataFileChangeCommand, &UndoDataFileChangeCommand},
     {kUpdateDisksNowCommand, kUpdateDisksNowCommand, &UpdateDisksCommand},
     {kExitCommand, kExitCommand, &ExitCommand},
     {kStudentDiskRadio, kStudentDiskRadio, &ViewStudentDiskCommand},

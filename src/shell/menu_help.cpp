@@ -28,6 +28,8 @@ const CommandHelp kCommandHelp[] = {
      "Delete student's scores from the score data file"},
     {kPrintCommand, kPrintCommand, "Put score-list into Notepad (print from there)"},
     {kExportCsvCommand, kExportCsvCommand, "Save the class as a CSV table for a spreadsheet"},
+    {kUndoDataFileChangeCommand, kUndoDataFileChangeCommand,
+     "Put the data file back as it was before its last change"},
     {kSetOralTimerCommand, kSetOralTimerCommand, "Time an oral exam while record scores"},
     {kBeginOralTimerCommand, kBeginOralTimerCommand,
      "Begin oral exam timer while not recording scores"},

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "database/data_file.h"
+#include "database/data_file_backups.h"
 #include "database/pair_packing.h"
 #include "platform/dos_fs.h"
 #include "platform/dos_plain_file.h"
@@ -75,6 +76,11 @@ bool ConvertInto(const Text& name, const Text& new_path, Text& converted) {
   // Nothing reaches the disk before the batch ends, so a file that cannot be written leaves no
   // trace of the conversion.
   ProfileBatch batch(new_path);
+  DataFileBackup backup(new_path, BackupOperation::kConvert, WithoutFolder(name));
+  if (!backup.Kept()) {
+    ShowMessage(backup.FailureMessage("convert " + name));
+    return true;
+  }
   bool written = true;
   LeftOutScores unstorable;
   Text student;
@@ -96,6 +102,7 @@ bool ConvertInto(const Text& name, const Text& new_path, Text& converted) {
   written &= ProfileWrite(new_path, "Misc", "Exercises", PackPairs(done_flags, Mode::kQuillfen));
   // Finish writes even after a refused value; a refused one fails the conversion all the same.
   written &= batch.Finish();
+  backup.Finish();
   if (!written) {
     ShowMessage("I couldn't write the file " + new_path + ", so I didn't convert " + name + ".");
     return true;

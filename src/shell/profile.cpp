@@ -111,6 +111,19 @@ bool ProfileUnreadable(std::string_view dos_path) {
   return !host.empty() && ini::Unreadable(host);
 }
 
+ini::FileState ProfileView(std::string_view dos_path, std::string_view& bytes) {
+  bytes = {};
+  std::string scratch;
+  const std::string& host = HostPath(dos_path, scratch);
+  return host.empty() ? ini::FileState::kUnreadable : ini::ViewFile(host, bytes);
+}
+
+bool ProfileReplaceWhole(std::string_view dos_path, std::string_view bytes) {
+  std::string scratch;
+  const std::string& host = HostPath(dos_path, scratch);
+  return !host.empty() && Succeeded(ini::ReplaceWholeFile(host, bytes));
+}
+
 struct ProfileBatch::Impl {
   OpenBatch open;
   std::optional<ini::Batch> batch;  // none when the path names no place

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ini_disk.h"
 #include "platform/short_text.h"
 
 namespace tw {
@@ -31,6 +32,15 @@ bool ProfileDeleteKey(std::string_view dos_path, std::string_view section, std::
 // True when something is in the file's place that cannot be read as an INI file (a folder, a file
 // over the size bound, one the program may not read); false for a readable or a missing file.
 bool ProfileUnreadable(std::string_view dos_path);
+
+// The file's bytes as the program holds them (inside a batch: with the batch's writes), without
+// reading the file a second time: kept copies and fingerprints of a data file are made from it.
+// bytes is valid until the next profile call and empty unless the answer is kPresent.
+ini::FileState ProfileView(std::string_view dos_path, std::string_view& bytes);
+
+// Replaces the whole file by bytes (no batch may be open on it); false when it could not be
+// written, and then the old file is whole.
+bool ProfileReplaceWhole(std::string_view dos_path, std::string_view bytes);
 
 // One operation's writes to one file, written once when the batch ends. An operation that reads
 // a file many times (a report, a list) holds one too: reads inside it trust the parsed file

@@ -80,7 +80,7 @@ TEST_F(RecordQuillfenTest, AFakedLineIsReportedAndNotRecorded) {
 TEST_F(RecordQuillfenTest, ADataFileThatCannotBeWrittenIsSaidAndKeepsItsOldContent) {
   WriteHome("CLASS.qfo", "[Misc]\r\nNumber of sets=0\r\n");
   WriteScoreQf({{"Smith Ann", "AEM", '3'}});
-  ini::FailNextWriteForTests(ini::WriteStep::kRename, EROFS);
+  ini::FailNextWriteForTests(ini::WriteStep::kRename, EROFS, dos::ToHostFile(kData));
   // No success text follows, and the loop takes no further disk.
   EXPECT_EQ(Record({win::IDOK}),
             std::vector<std::string>{

@@ -109,7 +109,7 @@ TEST_F(OldDataFileTest, ANewFileThatCannotBeWrittenIsSaidAndLeavesNothing) {
     WriteHome("CLASS1.TH", old_bytes);
     if (fault.folder) WriteHome("CLASS1.QFO/inside", "");
     ini::DropCacheForTests();
-    ini::FailNextWriteForTests(fault.step, fault.error);
+    ini::FailNextWriteForTests(fault.step, fault.error, dos::ToHostFile("C:\\CLASS1.QFO"));
     desktop_.boxes.clear();
     desktop_.answers.push_back(win::IDOK);
     EXPECT_EQ(ConvertOldDataFile("CLASS1.TH"), "") << fault.what;
@@ -120,8 +120,13 @@ TEST_F(OldDataFileTest, ANewFileThatCannotBeWrittenIsSaidAndLeavesNothing) {
         << fault.what;
     EXPECT_EQ(ReadHome("CLASS1.TH"), old_bytes) << fault.what;
     std::vector<std::string> left;
+    // The backup folder may be made before the change; the failed change leaves nothing in it.
+    const std::string backups = temp_.File("home/.backups");
+    if (std::filesystem::exists(backups)) {
+      EXPECT_TRUE(std::filesystem::is_empty(backups)) << fault.what;
+    }
     for (const auto& entry : std::filesystem::directory_iterator(temp_.File("home")))
-      left.push_back(entry.path().filename().string());
+      if (entry.path() != backups) left.push_back(entry.path().filename().string());
     std::sort(left.begin(), left.end());
     const std::vector<std::string> expected =
         fault.folder ? std::vector<std::string>{"CLASS1.QFO", "CLASS1.TH"}

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "database/backup_names.h"
 #include "platform/ascii_case.h"
 #include "platform/dos_fs.h"
 #include "platform/ini_file.h"
@@ -164,8 +165,11 @@ void Runner::PrintFolder(const std::string& path) {
     std::uintmax_t size;
   };
   std::vector<Entry> found;
+  // The program's own backup folder is no part of what a script put in the home.
+  const std::filesystem::path backups = dos::ToHost(kBackupFolder);
   for (const auto& e : std::filesystem::directory_iterator(host, ec)) {
     const bool folder = e.is_directory(ec);
+    if (folder && e.path() == backups) continue;
     found.push_back(Entry{e.path().filename().string(), folder, folder ? 0 : e.file_size(ec)});
   }
   std::sort(found.begin(), found.end(), [](const Entry& a, const Entry& b) {
