@@ -99,12 +99,13 @@ DataFileBackup::DataFileBackup(std::string_view dos_path, BackupOperation operat
   facts_.operation = operation;
   facts_.subject = subject;
   facts_.undone_time = undone_time;
-  facts_.time = FactsTime(win::Services().Now());
+  const win::LocalTime now = win::Services().Now();
+  facts_.time = FactsTime(now);
   facts_.before = *before;
 
   dos::MakeDirectory(kBackupFolder);  // a folder already there is fine; anything else fails below
   const std::string tag = BackupFileTag(facts_.file);
-  stem_ = NewBackupStem(tag, BackupTimeStamp(win::Services().Now()), operation, StemsOfTag(tag));
+  stem_ = NewBackupStem(tag, BackupTimeStamp(now), operation, StemsOfTag(tag));
   // The facts go first, so that a program stopped between the two writes leaves a backup that
   // is known to be incomplete. Neither write goes through the parsed files, so bytes stays valid.
   kept_ = !stem_.empty() && dos::ReplaceFile(BackupFile(stem_, kFactsExtension), FactsBytes(facts_));

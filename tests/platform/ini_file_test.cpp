@@ -379,5 +379,42 @@ TEST_F(IniFileTest, AWriteNeverReachesThroughALinkOutsideItsFolder) {
   }
 }
 
+// A kept copy or a fingerprint of a file is made from the engine's own copy, never a second read.
+TEST_F(IniFileTest, AViewGivesTheHeldBytesWithoutReadingTheFileAgain) {
+  std::string_view bytes;
+  EXPECT_EQ(ViewFile(file_, bytes), FileState::kMissing);
+  EXPECT_TRUE(bytes.empty());
+  ASSERT_EQ(WriteValue(file_, "A", "k", "v"), WriteStatus::kWritten);
+  const unsigned long reads = FileReadsForTests(file_);
+  ASSERT_EQ(ViewFile(file_, bytes), FileState::kPresent);
+  EXPECT_EQ(bytes, "[A]\r\nk=v\r\n");
+  {
+    Batch batch(file_);
+    ASSERT_EQ(DeleteKey(file_, "A", "k"), WriteStatus::kWritten);
+    ASSERT_EQ(ViewFile(file_, bytes), FileState::kPresent);
+    EXPECT_EQ(bytes, "[A]\r\n");  // the batch's change, not yet on the disk
+    EXPECT_EQ(Bytes(), "[A]\r\nk=v\r\n");
+  }
+  EXPECT_EQ(FileReadsForTests(file_), reads);
+  dir_.Write("folder/inside", "");
+  EXPECT_EQ(ViewFile(dir_.File("folder"), bytes), FileState::kUnreadable);
+}
+
+TEST_F(IniFileTest, AWholeFileReplacedIsTrustedAndRefusedInsideABatch) {
+  ASSERT_EQ(WriteValue(file_, "A", "k", "v"), WriteStatus::kWritten);
+  const unsigned long reads = FileReadsForTests(file_);
+  ASSERT_EQ(ReplaceWholeFile(file_, "[B]\r\nj=w\r\n"), WriteStatus::kWritten);
+  EXPECT_EQ(Bytes(), "[B]\r\nj=w\r\n");
+  EXPECT_EQ(ReadValue(file_, "B", "j"), "w");
+  EXPECT_EQ(ReadValue(file_, "A", "k"), std::nullopt);
+  EXPECT_EQ(FileReadsForTests(file_), reads);
+  {
+    Batch batch(file_);
+    EXPECT_EQ(ReplaceWholeFile(file_, "[C]\r\n"), WriteStatus::kFailed);
+    EXPECT_FALSE(batch.Finish());
+  }
+  EXPECT_EQ(Bytes(), "[B]\r\nj=w\r\n");
+}
+
 }  // namespace
 }  // namespace tw::ini
