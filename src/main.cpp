@@ -3,6 +3,7 @@
 #include "shell/startup.h"
 
 #ifdef TALLWICK_WITH_QT
+#include "platform/qt/pdf_export_run.h"
 #include "platform/qt/qt_front_end.h"
 #endif
 
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
   front_ends.export_csv = &tw::headless::RunCsvExport;
 #ifdef TALLWICK_WITH_QT
   front_ends.window = &tw::qt::RunQtFrontEnd;
+  front_ends.pdf = &tw::qt::RunPdfExport;
 #endif
   return tw::RunProgram(argc, argv, front_ends);
 }

@@ -1,93 +1,28 @@
 #include "database/csv_export.h"
 
 #include "database/csv_export_text.h"
-#include "database/main_lists.h"
-#include "database/score_string.h"
-#include "database/summary_sentence.h"
-#include "database/view_state.h"
 #include "platform/dos_fs.h"
-#include "recording/warning_budget.h"
-#include "shell/profile.h"
-#include "shell/window_services.h"
 
 namespace tw {
 
 namespace {
 
-std::string ValueCell(std::int32_t value) {
-  return value == kFakedScore ? std::string(kFakedCell) : std::to_string(value);
-}
-
-// The average as the report's row gives it: Vorendale whole percent, Quillfen two decimals.
-std::string AverageCell(Mode mode, std::int32_t sum, std::int32_t count) {
-  if (count == 0) return "";
-  if (mode == Mode::kVorendale) return std::to_string(sum / count);
-  ShortText<5> comparison;
-  return AverageTextFor(sum, count, 0, comparison).str();
+std::string CsvLine(std::vector<std::string> fields) {
+  for (std::string& field : fields) field = Windows1252ToUtf8(field);
+  return CsvRow(fields);
 }
 
 }  // namespace
 
-std::string ExerciseNameOf(std::string_view entry) {
-  const auto eq = entry.rfind(" = ");
-  return std::string(eq == std::string_view::npos ? entry : entry.substr(0, eq));
-}
-
 std::string ClassCsv(const ClassTable& table) {
-  std::vector<std::string> fields{"Student"};
-  for (const std::string& exercise : table.exercises) fields.push_back(Windows1252ToUtf8(exercise));
-  fields.emplace_back(table.mode == Mode::kVorendale ? "Average %" : "Average level");
-  fields.emplace_back("Summary");
-  std::string csv = CsvRow(fields);
-
-  const SummaryInputs inputs{table.mode, table.selected_count, table.expected_level};
-  for (const ClassTable::Row& row : table.rows) {
-    fields.clear();
-    fields.push_back(Windows1252ToUtf8(row.name));
-    std::int32_t sum = 0, done = 0;
-    for (const std::int32_t value : row.values) {
-      fields.push_back(ValueCell(value));
-      sum += value;
-      if (value > 0) ++done;
-    }
-    fields.push_back(AverageCell(table.mode, sum, static_cast<std::int32_t>(row.values.size())));
-    ShortText<5> comparison;
-    fields.push_back(Windows1252ToUtf8(SummarySentenceFor(inputs, sum, done, comparison).str()));
-    csv += CsvRow(fields);
-  }
+  std::string csv = CsvLine(ClassTableHeading(table));
+  for (const ClassTable::Row& row : table.rows) csv += CsvLine(ClassTableCells(table, row));
   return csv;
-}
-
-bool ClassListed() {
-  return !ListEntries(StudentsList()).empty() && !ListEntries(ExercisesList()).empty();
 }
 
 std::string ExportClassCsv(std::string_view dos_path) {
   if (!ClassListed()) return kNothingToExportMessage;
-  std::vector<std::string> entries = ListEntries(ExercisesList());
-
-  ClassTable table;
-  table.mode = State().mode;
-  table.selected_count = Views().selected_count;
-  table.expected_level = State().expected_level;
-  for (const std::string& entry : entries) table.exercises.push_back(ExerciseNameOf(entry));
-  {
-    // The walk moves the current student; the one-student view keeps its own.
-    ViewState& views = Views();
-    const Text student = views.current_student, scores = views.current_scores,
-               flags = views.check_flags;
-    WarningBudget budget;
-    const ProfileBatch reading_viewed(views.viewed_file);
-    ForEachClassRow(table.exercises, table.mode,
-                    [&](const std::string& name, const std::vector<std::int32_t>& values) {
-                      table.rows.push_back({name, values});
-                    });
-    budget.Close();
-    views.current_student = student;
-    views.current_scores = scores;
-    views.check_flags = flags;
-  }
-  if (!dos::ReplaceFile(dos_path, ClassCsv(table)))
+  if (!dos::ReplaceFile(dos_path, ClassCsv(ReadClassTable())))
     return "I couldn't write " + std::string(dos_path) + ". Is the disk full or write-protected?";
   return "";
 }

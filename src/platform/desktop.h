@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/printed_table.h"
 #include "platform/window_engine.h"  // DlgProc
 #include "platform/window_messages.h"
 #include "resources/resource_types.h"
@@ -48,6 +49,9 @@ class Desktop {
   // Modal: fills dos_path with the full DOS path of the file to write; false when cancelled. A
   // file that exists is chosen only once the person has agreed to replace it.
   virtual bool GetSaveFileName(const SaveFileRequest& request, std::string& dos_path) = 0;
+  // Modal: shows the table in a print preview, from which the person prints it (to a printer or
+  // a PDF file) or closes it.
+  virtual void PrintTable(const PrintedTable& table) = 0;
   // Modal: runs the dialog created from layout with proc until EndDialog; returns its result.
   virtual LResult DialogBox(Hwnd owner, const res::DialogTemplate& layout, DlgProc proc) = 0;
 

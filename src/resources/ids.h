@@ -29,6 +29,7 @@ inline constexpr int kRecordCommand = 305;  // button "&Record", File "&Record s
 inline constexpr int kBrowseCommand = 306;  // button "&Browse", File "&Browse for student scores"
 inline constexpr int kDeleteStudentCommand = 310;
 inline constexpr int kExportCsvCommand = 311;   // File "&Export the class as CSV..."
+inline constexpr int kPrintTableCommand = 312;  // File "Print the &table..."
 inline constexpr int kUndoDataFileChangeCommand = 314;  // File "&Undo last change of the data file"
 inline constexpr int kUpdateDisksNowCommand = 340;
 inline constexpr int kExitCommand = 350;

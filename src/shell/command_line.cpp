@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string_view>
+#include <tuple>
 
 #include "platform/dos_fs.h"
 #include "platform/shipped_files.h"
@@ -43,6 +44,7 @@ std::string UsageText() {
   return "usage: tallwick [OPTIONS] [DATAFILE]\n"
          "       tallwick [OPTIONS] --script FILE [-- DATAFILE]\n"
          "       tallwick [OPTIONS] --export-csv OUT.csv DATAFILE\n"
+         "       tallwick [OPTIONS] --pdf OUT.pdf DATAFILE\n"
          "\n"
          "Tallwick records students' scores of the Vorendale and Quillfen tutors into class data\n"
          "files. Without --script it opens its window.\n"
@@ -63,6 +65,8 @@ std::string UsageText() {
          "                         browser takes the Internet shortcut\n"
          "  --export-csv OUT.csv   write the class of DATAFILE (.SCO or .QFO) to OUT.csv as the\n"
          "                         lists show it, without a window, and exit\n"
+         "  --pdf OUT.pdf          print the class of DATAFILE as a table to OUT.pdf, without a\n"
+         "                         window, and exit\n"
          "  --                     what follows is the program's own argument: a data file\n"
          "                         (.SCO, .QFO) or an old data file (.TH)\n";
 }
@@ -114,6 +118,10 @@ std::optional<LaunchOptions> ParseCommandLine(int argc, char** argv, std::string
       const char* v = value("--export-csv");
       if (!v) return std::nullopt;
       options.export_csv = v;
+    } else if (arg == "--pdf") {
+      const char* v = value("--pdf");
+      if (!v) return std::nullopt;
+      options.pdf = v;
     } else if (arg == "--refuse-shortcut") {
       options.refuse_shortcut = true;
     } else if (arg.size() > 1 && arg[0] == '-' && arg != "-") {
@@ -153,20 +161,28 @@ int RunProgram(int argc, char** argv, const FrontEnds& front_ends) {
     std::fputs(VersionText().c_str(), stdout);
     return 0;
   }
-  if (options->script && options->export_csv) {
-    std::fprintf(stderr, "tallwick: --export-csv and --script cannot be used together\n");
+  if (options->export_csv && options->pdf) {
+    std::fprintf(stderr, "tallwick: --export-csv and --pdf cannot be used together\n");
     return 2;
   }
-  if (options->export_csv) {
+  for (const auto& [option, out, front_end] :
+       {std::tuple{"--export-csv", &options->export_csv, front_ends.export_csv},
+        std::tuple{"--pdf", &options->pdf, front_ends.pdf}}) {
+    if (!*out) continue;
+    if (options->script) {
+      std::fprintf(stderr, "tallwick: %s and --script cannot be used together\n", option);
+      return 2;
+    }
     if (options->program_args.size() != 1) {
-      std::fprintf(stderr, "tallwick: --export-csv needs one data file (.SCO or .QFO)\n");
+      std::fprintf(stderr, "tallwick: %s needs one data file (.SCO or .QFO)\n", option);
       return 2;
     }
-    if (!front_ends.export_csv) {
-      std::fputs("tallwick: this build cannot export\n", stderr);
+    if (!front_end) {
+      std::fprintf(stderr, "tallwick: %s needs the Qt front end, which this build does not have\n",
+                   option);
       return 2;
     }
-    return front_ends.export_csv(*options);
+    return front_end(*options);
   }
   if (options->script) return front_ends.script(*options);
   if (options->refuse_shortcut) {

@@ -2,6 +2,7 @@
 
 #include "database/csv_export_command.h"
 #include "database/delete_student.h"
+#include "database/print_table_command.h"
 #include "database/report.h"
 #include "database/undo_change.h"
 #include "diskservice/autorecord_switch.h"
@@ -57,6 +58,11 @@ CommandOutcome ReportCommand(int, int) {
 
 CommandOutcome ExportCsvCommand(int, int) {
   ExportClassCommand();
+  return CommandOutcome::kDefault;
+}
+
+CommandOutcome PrintTableCommand(int, int) {
+  PrintClassTableCommand();
   return CommandOutcome::kDefault;
 }
 
@@ -136,6 +142,7 @@ const CommandEntry kCommands[] = {
     {kHelpCommand, kHelpCommand, &HelpCommand},
     {kPrintCommand, kPrintCommand, &ReportCommand},
     {kExportCsvCommand, kExportCsvCommand, &ExportCsvCommand},
+    {kPrintTableCommand, kPrintTableCommand, &PrintTableCommand},
     {kRecordCommand, kRecordCommand, &RecordScoresCommand},
     {kBrowseCommand, kBrowseCommand, &BrowseCommand},
     {kDeleteStudentCommand, kDeleteStudentCommand, &DeleteStudentCommand},

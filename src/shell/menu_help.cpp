@@ -28,6 +28,7 @@ const CommandHelp kCommandHelp[] = {
      "Delete student's scores from the score data file"},
     {kPrintCommand, kPrintCommand, "Put score-list into Notepad (print from there)"},
     {kExportCsvCommand, kExportCsvCommand, "Save the class as a CSV table for a spreadsheet"},
+    {kPrintTableCommand, kPrintTableCommand, "Print the class as a table, or save it as PDF"},
     {kUndoDataFileChangeCommand, kUndoDataFileChangeCommand,
      "Put the data file back as it was before its last change"},
     {kSetOralTimerCommand, kSetOralTimerCommand, "Time an oral exam while record scores"},

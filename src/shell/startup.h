@@ -25,6 +25,7 @@ struct LaunchOptions {
   std::optional<std::string> now;         // --now "YYYY-MM-DD HH:MM:SS": a virtual clock
   bool refuse_shortcut = false;           // --refuse-shortcut: the script's desktop opens no web address
   std::optional<std::string> export_csv;  // --export-csv OUT.csv: write the class of the data file
+  std::optional<std::string> pdf;         // --pdf OUT.pdf: print the class of the data file to PDF
   std::vector<std::string> program_args;  // after "--" (or plain arguments): a data file
 };
 
@@ -50,6 +51,7 @@ struct FrontEnds {
   FrontEnd script = nullptr;  // --script: the headless runner
   FrontEnd window = nullptr;  // real windows; nullptr in a build without them
   FrontEnd export_csv = nullptr;  // --export-csv: the class of a data file as CSV, no window
+  FrontEnd pdf = nullptr;         // --pdf: the class as a PDF table; nullptr in a build without Qt
 };
 
 // Reads the command line, starts the chosen front end (the script front end for --script, else

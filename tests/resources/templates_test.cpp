@@ -102,6 +102,7 @@ TEST(MenuTable, EveryItemWithItsTextAndCommand) {
       "  &Print\tAlt-P = 303",
       "  -",
       "  &Export the class as CSV... = 311",
+      "  Print the &table... = 312",
       "  &Undo last change of the data file = 314",
       "  -",
       "  E&xit = 350",
@@ -222,7 +223,8 @@ TEST(MenuTable, FindByCommandAndText) {
       {"Record scores", 305, 0, 1, -1},
       {"Exit", 350, 0, static_cast<int>(MainMenu()[0].children.size()) - 1, -1},  // always last
       {"Export the class as CSV...", kExportCsvCommand, 0, 7, -1},
-      {"Undo last change of the data file", kUndoDataFileChangeCommand, 0, 8, -1},
+      {"Print the table...", kPrintTableCommand, 0, 8, -1},
+      {"Undo last change of the data file", kUndoDataFileChangeCommand, 0, 9, -1},
       {"100", kExpectedPercent100Command, 1, 3, 30},
       {"6", 456, 1, 4, 6},
       {"&Options", 0, 1, -1, -1},

@@ -26,6 +26,7 @@ TEST_F(MenuHelpTest, HelpLinesOfItemsSeparatorsAndPopups) {
   } cases[] = {
       {kRecordCommand, win::MF_HILITE, "Record scores from student disk [like button]"},
       {kExportCsvCommand, win::MF_HILITE, "Save the class as a CSV table for a spreadsheet"},
+      {kPrintTableCommand, 0, "Print the class as a table, or save it as PDF"},
       {ExpectedPercentItem(70), win::MF_HILITE, "Set expected percentage for Vorendale exercises"},
       {ExpectedPercentItem(99), 0, "Set expected percentage for Vorendale exercises"},
       {static_cast<unsigned>(kExpectedPercent100Command), win::MF_HILITE,
@@ -61,6 +62,7 @@ TEST_F(MenuHelpTest, EveryCommandHasItsHelpLine) {
        "Delete student's scores from the score data file"},
       {kPrintCommand, kPrintCommand, "Put score-list into Notepad (print from there)"},
       {kExportCsvCommand, kExportCsvCommand, "Save the class as a CSV table for a spreadsheet"},
+      {kPrintTableCommand, kPrintTableCommand, "Print the class as a table, or save it as PDF"},
       {kUndoDataFileChangeCommand, kUndoDataFileChangeCommand,
        "Put the data file back as it was before its last change"},
       {kSetOralTimerCommand, kSetOralTimerCommand, "Time an oral exam while record scores"},

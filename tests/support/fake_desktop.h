@@ -68,6 +68,7 @@ class FakeDesktop : public win::Desktop {
   std::vector<Box> boxes;
   std::vector<win::OpenFileRequest> open_file_requests;
   std::vector<win::SaveFileRequest> save_file_requests;
+  std::vector<win::PrintedTable> printed_tables;  // shown in the print preview
   std::vector<Dialog> dialogs;
   std::vector<std::string> sounds;  // DOS paths played
   std::vector<std::string> urls;
@@ -139,6 +140,8 @@ class FakeDesktop : public win::Desktop {
     dos_path = answer;
     return true;
   }
+
+  void PrintTable(const win::PrintedTable& table) override { printed_tables.push_back(table); }
 
   win::LResult DialogBox(win::Hwnd, const res::DialogTemplate& layout, win::DlgProc proc) override {
     const win::Hwnd dialog = win::CreateDialogWindow(layout, proc);

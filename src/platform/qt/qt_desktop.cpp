@@ -6,6 +6,8 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QUrl>
 
 #include "platform/dos_fs.h"
@@ -18,6 +20,7 @@
 #include "platform/qt/open_file_dialog.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/save_file_dialog.h"
+#include "platform/qt/table_painter.h"
 #include "platform/qt/template_page.h"
 #include "platform/window_engine.h"
 
@@ -229,6 +232,25 @@ bool QtDesktop::GetSaveFileName(const win::SaveFileRequest& request, std::string
   if (host_path.empty()) return false;
   dos_path = dos::ToDos(host_path);
   return !dos_path.empty();
+}
+
+void QtDesktop::PrintTable(const win::PrintedTable& table) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setDocName(FromAnsi(table.title));
+  printer.setCreator(QStringLiteral("Tallwick"));
+  FitOrientation(printer, table);
+  QPrintPreviewDialog preview(&printer, OwnerWidget(win::MainWindow()));
+  preview.setObjectName(QStringLiteral("tallwick_print_preview"));
+  preview.setWindowTitle(FromAnsi(table.title));
+  // The preview asks again whenever the page setup changes; the table is laid out anew.
+  connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+          [&table](QPrinter* target) { PaintTable(*target, table); });
+  const win::Hwnd popup = win::CreatePopupWindow(table.title);
+  PopupView view(popup, &preview);
+  OpenPopup(popup, &view);
+  preview.exec();
+  ClosePopup(popup);
+  win::DestroyWindow(popup);
 }
 
 win::LResult QtDesktop::DialogBox(win::Hwnd owner, const res::DialogTemplate& layout,

@@ -37,6 +37,7 @@ class QtDesktop : public QObject, public win::Desktop {
                  unsigned flags) override;
   bool GetOpenFileName(const win::OpenFileRequest& request, std::string& dos_path) override;
   bool GetSaveFileName(const win::SaveFileRequest& request, std::string& dos_path) override;
+  void PrintTable(const win::PrintedTable& table) override;
   win::LResult DialogBox(win::Hwnd owner, const res::DialogTemplate& layout,
                          win::DlgProc proc) override;
   bool ShiftHeld() override;

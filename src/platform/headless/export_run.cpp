@@ -1,4 +1,4 @@
-// The command-line export: the program starts on the data file as it does for a window, with the
+// The command-line exports: the program starts on the data file as it does for a window, with the
 // runner's desktop behind it and no actions, so that a message of the start-up ends the run
 // instead of waiting for an answer.
 #include <cstdio>
@@ -6,6 +6,8 @@
 
 #include "database/csv_export.h"
 #include "database/data_file.h"
+#include "database/print_table_command.h"
+#include "database/printed_class_table.h"
 #include "platform/dos_fs.h"
 #include "platform/dos_plain_file.h"
 #include "platform/headless/headless_runner.h"
@@ -25,7 +27,8 @@ bool HasDataFileExtension(const std::string& dos_path) {
 
 }  // namespace
 
-int RunCsvExport(const LaunchOptions& options) {
+int RunDataFileExport(const LaunchOptions& options, const std::string& out_argument,
+                      const char* option, const ExportWriter& write) {
   const std::string& argument = options.program_args.front();
   SetUpDrives(options);
   const std::string data_file = dos::NativeArgumentToDos(argument);
@@ -34,9 +37,9 @@ int RunCsvExport(const LaunchOptions& options) {
                  argument.c_str());
     return 2;
   }
-  const std::string out = dos::HostArgumentToDos(*options.export_csv);
+  const std::string out = dos::HostArgumentToDos(out_argument);
   if (out.empty()) {
-    std::fprintf(stderr, "tallwick: bad --export-csv file name\n");
+    std::fprintf(stderr, "tallwick: bad %s file name\n", option);
     return 2;
   }
 
@@ -50,7 +53,7 @@ int RunCsvExport(const LaunchOptions& options) {
     if (!dos::FileExists(DataFilePath().str()))
       error = "I can't find the data file " + DataFilePath().str() + ".";
     else
-      error = ExportClassCsv(out);
+      error = write(out);
     // Ended here, the window's exit work does not run: an export leaves the settings alone.
     win::PostQuitMessage(error.empty() ? 0 : 1);
     return false;
@@ -67,6 +70,22 @@ int RunCsvExport(const LaunchOptions& options) {
     return 1;
   }
   return 0;
+}
+
+int RunCsvExport(const LaunchOptions& options) {
+  return RunDataFileExport(options, *options.export_csv, "--export-csv",
+                           [](const std::string& out) { return ExportClassCsv(out); });
+}
+
+int RunTableExport(const LaunchOptions& options, const std::string& out_argument,
+                   const char* option, const TableRenderer& render) {
+  return RunDataFileExport(options, out_argument, option, [&](const std::string& out) {
+    if (!ClassListed()) return std::string(kNothingToPrintMessage);
+    const std::string document = render(ReadPrintedClassTable());
+    if (document.empty() || !dos::ReplaceFile(out, document))
+      return "I couldn't write " + out + ". Is the disk full or write-protected?";
+    return std::string();
+  });
 }
 
 }  // namespace tw::headless

@@ -1,10 +1,14 @@
-// File > Export the class as CSV, chosen with the mouse: the save-file dialog offers the data
-// file's name in its folder, writes there, and asks before it replaces a file.
+// The File menu's export and table print, chosen with the mouse: the save-file dialog offers the
+// data file's name in its folder, writes there, and asks before it replaces a file; the print
+// preview shows the class's table on its pages.
 #include <QAction>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTest>
 
@@ -16,7 +20,7 @@
 namespace tw::testing {
 namespace {
 
-class QtExportMenu : public QtWindowTest {
+class QtFileMenuItems : public QtWindowTest {
  protected:
   // Opens File and clicks the item where it is drawn.
   void ClickFileItem(int command) {
@@ -36,7 +40,7 @@ class QtExportMenu : public QtWindowTest {
   }
 };
 
-TEST_F(QtExportMenu, TheItemSavesTheClassWhereTheDialogSaysAndAsksBeforeReplacing) {
+TEST_F(QtFileMenuItems, TheItemSavesTheClassWhereTheDialogSaysAndAsksBeforeReplacing) {
   WriteSettings("Quillfen=0\r\nData file=HIST\r\n");
   WriteHome("HIST.SCO", "[Sets]\r\nEx 1=1\r\n[Names]\r\nSmith, Ann=u\r\n");
   ASSERT_TRUE(Start());
@@ -83,6 +87,56 @@ TEST_F(QtExportMenu, TheItemSavesTheClassWhereTheDialogSaysAndAsksBeforeReplacin
     });
     ClickFileItem(kExportCsvCommand);
     EXPECT_EQ(ReadHome("hist.csv"), answer == QMessageBox::No ? "kept" : csv);
+  }
+}
+
+TEST_F(QtFileMenuItems, PrintTheTableShowsItsPagesInThePreview) {
+  // A class of 40 exercises and 80 students: landscape, the columns in bands, the rows on pages.
+  std::string sets = "[Sets]\r\n", names = "[Names]\r\n";
+  for (int i = 1; i <= 40; ++i)
+    sets += "Exercise " + std::to_string(i) + "=" + std::to_string(i) + "\r\n";
+  for (int n = 1; n <= 80; ++n)
+    names += "Student " + std::to_string(n) + "=" + std::string(40, 'u') + "\r\n";
+  WriteSettings("Quillfen=0\r\nData file=SMALL\r\n");
+  WriteHome("SMALL.SCO", "[Sets]\r\nEx 1=1\r\n[Names]\r\nSmith, Ann=u\r\n");
+  WriteHome("BIG.SCO", sets + names);
+  ASSERT_TRUE(Start());
+  const struct {
+    const char* data_file;
+    int pages;
+    QPageLayout::Orientation orientation;
+  } cases[] = {
+      {"SMALL", 1, QPageLayout::Portrait},
+      // Rows in blocks, each block's columns in bands: 12 pages on A4, more on Letter (the
+      // printer's page size is the machine's).
+      {"BIG", 8, QPageLayout::Landscape},
+  };
+  for (const auto& c : cases) {
+    Model(kDataFileBox).SetText(c.data_file);
+    win::SendMessage(main_, win::WM_COMMAND, win::MakeCommand(kDataFileRadio, 0));
+    Settle();
+    int pages = 0;
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    std::string title;
+    WhenModalOpens([&](QWidget* modal) {
+      auto* preview = qobject_cast<QPrintPreviewDialog*>(modal);
+      ASSERT_NE(preview, nullptr);
+      title = preview->windowTitle().toStdString();
+      auto* pages_view = preview->findChild<QPrintPreviewWidget*>();
+      ASSERT_NE(pages_view, nullptr);
+      pages_view->updatePreview();
+      pages = pages_view->pageCount();
+      orientation = preview->printer()->pageLayout().orientation();
+      preview->reject();
+    });
+    ClickFileItem(kPrintTableCommand);
+    EXPECT_EQ(title.substr(0, 19), "Vorendale Scores  -") << c.data_file;
+    if (c.pages == 1) {
+      EXPECT_EQ(pages, 1) << c.data_file;
+    } else {
+      EXPECT_GE(pages, c.pages) << c.data_file;
+    }
+    EXPECT_EQ(orientation, c.orientation) << c.data_file;
   }
 }
 

@@ -1,0 +1,87 @@
+#include "database/class_table.h"
+
+#include "database/class_rows.h"
+#include "database/main_lists.h"
+#include "database/score_string.h"
+#include "database/summary_sentence.h"
+#include "database/view_state.h"
+#include "recording/warning_budget.h"
+#include "shell/profile.h"
+
+namespace tw {
+
+namespace {
+
+std::string ValueCell(std::int32_t value) {
+  return value == kFakedScore ? std::string(kFakedCell) : std::to_string(value);
+}
+
+// The average as the report's row gives it: Vorendale whole percent, Quillfen two decimals.
+std::string AverageCell(Mode mode, std::int32_t sum, std::int32_t count) {
+  if (count == 0) return "";
+  if (mode == Mode::kVorendale) return std::to_string(sum / count);
+  ShortText<5> comparison;
+  return AverageTextFor(sum, count, 0, comparison).str();
+}
+
+}  // namespace
+
+bool ClassListed() {
+  return !ListEntries(StudentsList()).empty() && !ListEntries(ExercisesList()).empty();
+}
+
+ClassTable ReadClassTable() {
+  ClassTable table;
+  table.mode = State().mode;
+  table.selected_count = Views().selected_count;
+  table.expected_level = State().expected_level;
+  for (const std::string& entry : ListEntries(ExercisesList()))
+    table.exercises.push_back(ExerciseNameOf(entry));
+  // The walk moves the current student; the one-student view keeps its own.
+  ViewState& views = Views();
+  const Text student = views.current_student, scores = views.current_scores,
+             flags = views.check_flags;
+  {
+    WarningBudget budget;
+    const ProfileBatch reading_viewed(views.viewed_file);
+    ForEachClassRow(table.exercises, table.mode,
+                    [&](const std::string& name, const std::vector<std::int32_t>& values) {
+                      table.rows.push_back({name, values});
+                    });
+    budget.Close();
+  }
+  views.current_student = student;
+  views.current_scores = scores;
+  views.check_flags = flags;
+  return table;
+}
+
+std::vector<std::string> ClassTableHeading(const ClassTable& table) {
+  std::vector<std::string> heading{"Student"};
+  heading.insert(heading.end(), table.exercises.begin(), table.exercises.end());
+  heading.emplace_back(table.mode == Mode::kVorendale ? "Average %" : "Average level");
+  heading.emplace_back("Summary");
+  return heading;
+}
+
+std::vector<std::string> ClassTableCells(const ClassTable& table, const ClassTable::Row& row) {
+  std::vector<std::string> cells{row.name};
+  std::int32_t sum = 0, done = 0;
+  for (const std::int32_t value : row.values) {
+    cells.push_back(ValueCell(value));
+    sum += value;
+    if (value > 0) ++done;
+  }
+  cells.push_back(AverageCell(table.mode, sum, static_cast<std::int32_t>(row.values.size())));
+  const SummaryInputs inputs{table.mode, table.selected_count, table.expected_level};
+  ShortText<5> comparison;
+  cells.push_back(SummarySentenceFor(inputs, sum, done, comparison).str());
+  return cells;
+}
+
+std::string ExerciseNameOf(std::string_view entry) {
+  const auto eq = entry.rfind(" = ");
+  return std::string(eq == std::string_view::npos ? entry : entry.substr(0, eq));
+}
+
+}  // namespace tw

@@ -1,0 +1,46 @@
+// The class as the lists show it, as a table: one row a student, one column a listed exercise
+// (Vorendale percent, Quillfen level, faked scores marked), then the student's average and
+// summary sentence. The CSV export and the printed table both show these cells.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "shell/program_state.h"
+
+namespace tw {
+
+// The cell of a faked score.
+inline constexpr const char* kFakedCell = "score faked";
+
+struct ClassTable {
+  Mode mode = Mode::kVorendale;
+  std::int32_t selected_count = 0;  // 0: all exercises are shown
+  std::int32_t expected_level = 0;
+  std::vector<std::string> exercises;  // bare names, in the data files' bytes
+  struct Row {
+    std::string name;                  // as the students list shows it
+    std::vector<std::int32_t> values;  // one a listed exercise
+  };
+  std::vector<Row> rows;
+};
+
+// Whether the lists show a class: a student and an exercise at least.
+bool ClassListed();
+
+// The class of the lists, read from the viewed file; the current student stays as it was.
+ClassTable ReadClassTable();
+
+// The heading: "Student", the exercise names, "Average %" or "Average level", "Summary".
+std::vector<std::string> ClassTableHeading(const ClassTable& table);
+// A row's cells, in the data files' bytes: the name, each value ("score faked" for a faked one),
+// the average as the report's row gives it, the summary sentence.
+std::vector<std::string> ClassTableCells(const ClassTable& table, const ClassTable::Row& row);
+
+// The bare exercise name of an exercises-list entry: the one-student view's entries carry their
+// value after " = ".
+std::string ExerciseNameOf(std::string_view entry);
+
+}  // namespace tw

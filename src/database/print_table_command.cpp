@@ -1,0 +1,20 @@
+#include "database/print_table_command.h"
+
+#include "database/printed_class_table.h"
+#include "platform/desktop.h"
+#include "shell/window_services.h"
+
+namespace tw {
+
+void PrintClassTableCommand() {
+  if (!ClassListed()) {
+    ShowMessage(kNothingToPrintMessage);
+    return;
+  }
+  SetStatus(Status::kBusy);
+  const win::PrintedTable table = ReadPrintedClassTable();
+  SetStatus(Status::kNormal);
+  win::Services().PrintTable(table);
+}
+
+}  // namespace tw

@@ -1,0 +1,34 @@
+// The print preview of a table, as the transcript shows it: the preview opens and closes at
+// once, and nothing goes to a printer.
+#include "platform/headless/runner.h"
+
+namespace tw::headless {
+
+namespace {
+
+// Cells quoted and set apart by " | "; a marked cell (a faked score) has "!" before it.
+std::string TableLine(const std::vector<win::PrintedTable::Cell>& cells) {
+  std::string line;
+  for (const win::PrintedTable::Cell& cell : cells) {
+    if (!line.empty()) line += " | ";
+    line += (cell.marked ? "!" : "") + Quote(cell.text);
+  }
+  return line;
+}
+
+}  // namespace
+
+void Runner::PrintTable(const win::PrintedTable& table) {
+  Emit("print preview " + Quote(table.title) + ": " + std::to_string(table.rows.size()) +
+       (table.rows.size() == 1 ? " row" : " rows"));
+  ++depth_;
+  Emit(Quote(table.subtitle));
+  std::vector<win::PrintedTable::Cell> heading;
+  for (const std::string& text : table.heading) heading.push_back({text, false});
+  Emit(TableLine(heading));
+  for (const auto& row : table.rows) Emit(TableLine(row));
+  --depth_;
+  Emit("print preview closed");
+}
+
+}  // namespace tw::headless
