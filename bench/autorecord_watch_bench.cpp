@@ -53,6 +53,9 @@ class RealClockDesktop final : public win::Desktop {
   bool OpenTextFile(std::string_view) override { return false; }
   void OpenHelp() override {}
   void CloseHelp() override {}
+  void OpenCharts(const win::ChartsContent&) override {}
+  void RefreshCharts(const win::ChartsContent&) override {}
+  bool ChartsOpen() override { return false; }
   bool ScreenSaverActive() override { return true; }
   void SetScreenSaverActive(bool) override {}
   win::LocalTime Now() override { return win::RealLocalTime(); }

@@ -66,32 +66,35 @@ Text ChooseViewedFile() {
   return file;
 }
 
-// Which exercises of the viewed file the every-student view lists.
-void ListExercises(const Text& viewed, const Text& done_flags, int& exercise_count) {
+}  // namespace
+
+std::vector<Text> ExercisesOfTheView(const Text& viewed, const Text& done_flags) {
   const ViewState& views = Views();
   const bool disk = State().view_source == ViewSource::kStudentDisk;
   const bool legacy_hiding = State().mode == Mode::kQuillfen && !done_flags.empty();
-  win::Control& exercises = ExercisesList();
+  std::vector<Text> listed;
   for (const Text& key : ProfileListKeys(viewed, "Sets")) {
     const int v = SetNumberOf(ProfileRead(viewed, "Sets", key, "", 250));
-    bool listed;
+    bool shown;
     if (views.selected_count > 0) {
-      listed = v != 0 && (disk ? views.viewed_selected[v] : views.data_selected[v]);
+      shown = v != 0 && (disk ? views.viewed_selected[v] : views.data_selected[v]);
     } else {
-      listed = !(legacy_hiding && v >= 1 && v <= kDefaultTableSets &&
-                 done_flags.At(static_cast<std::size_t>(v)) == '0');
+      shown = !(legacy_hiding && v >= 1 && v <= kDefaultTableSets &&
+                done_flags.At(static_cast<std::size_t>(v)) == '0');
     }
-    if (!listed) continue;
-    exercises.AddString(key);
-    ++exercise_count;
+    if (shown) listed.push_back(key);
   }
+  return listed;
 }
 
-}  // namespace
+Text DoneFlagsOf(const Text& viewed) {
+  return State().mode == Mode::kQuillfen ? ReadDoneFlags(viewed).digits : Text();
+}
 
 void RebuildLists() {
   ViewState& views = Views();
   const ProgramState& state = State();
+  ++views.changes;
   WarningBudget budget;
   SetStatus(Status::kBusy);
   CheckRadio(kEveryStudentRadio, kOneStudentRadio, kEveryStudentRadio);
@@ -115,16 +118,18 @@ void RebuildLists() {
   const Text& viewed = views.viewed_file;
   const int student_count = FillStudentsList(viewed);
 
-  Text done_flags;
+  const Text done_flags = DoneFlagsOf(viewed);
   if (state.mode == Mode::kQuillfen) {
     const Text count_value = ProfileRead(viewed, "Misc", "Number of sets", "0", 100);
-    done_flags = ReadDoneFlags(viewed).digits;
     if (NeedsDefaultSetTable(done_flags, count_value)) InstallDefaultSetTable(viewed);
   }
   if (disk && views.selected_count > 0) CarrySelectionOver();
 
   int exercise_count = 0;
-  ListExercises(viewed, done_flags, exercise_count);
+  for (const Text& key : ExercisesOfTheView(viewed, done_flags)) {
+    ExercisesList().AddString(key);
+    ++exercise_count;
+  }
 
   SetItemText(kStudentsCaption, CountCaption(student_count, "student"));
   if (views.selected_count > 0) {

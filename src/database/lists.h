@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "platform/short_text.h"
 
@@ -9,6 +10,11 @@ namespace tw {
 
 // Rebuilds both lists for the every-student view from the viewed file.
 void RebuildLists();
+// The exercises of the ini file viewed that the every-student view lists, in file order: the
+// selected ones, or all but those a legacy done-flags string (DoneFlagsOf) hides.
+std::vector<Text> ExercisesOfTheView(const Text& viewed, const Text& done_flags);
+// The done-flags string of the viewed file in Quillfen mode; empty in Vorendale mode.
+Text DoneFlagsOf(const Text& viewed);
 // kSelectedExercisesRadio: the highlighted exercises become the selection, stored in the data file.
 void SelectHighlightedExercises();
 // Adds the selected exercises of the data file that the exercises list lacks: as bare names, or

@@ -47,6 +47,7 @@ void EndView() { SetStatus(Status::kNormal); }
 void ShowOneStudent() {
   ViewState& views = Views();
   const Mode mode = State().mode;
+  ++views.changes;
   WarningBudget budget;
   SetStatus(Status::kBusy);
   if (mode == Mode::kVorendale) {

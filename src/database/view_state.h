@@ -36,6 +36,9 @@ struct ViewState {
   Text check_flags;
   // Set by the one-student view, cleared by every list build; the report reads it.
   bool one_student = false;
+  // Counted up by every list build and one-student view, so that a window that follows the view
+  // (the charts) knows when it changed.
+  std::uint32_t changes = 0;
 };
 
 // The one program-wide record.

@@ -40,6 +40,9 @@ class NoDesktop final : public Desktop {
   bool OpenTextFile(std::string_view) override { return false; }
   void OpenHelp() override {}
   void CloseHelp() override {}
+  void OpenCharts(const ChartsContent&) override {}
+  void RefreshCharts(const ChartsContent&) override {}
+  bool ChartsOpen() override { return false; }
   bool ScreenSaverActive() override { return false; }
   void SetScreenSaverActive(bool) override {}
   LocalTime Now() override { return RealLocalTime(); }

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/chart_content.h"
 #include "platform/printed_table.h"
 #include "platform/window_engine.h"  // DlgProc
 #include "platform/window_messages.h"
@@ -68,6 +69,13 @@ class Desktop {
   virtual bool OpenTextFile(std::string_view dos_path) = 0;    // the desktop's text editor
   virtual void OpenHelp() = 0;                                 // the HTML manual
   virtual void CloseHelp() = 0;
+
+  // The charts window: not modal, and only one. OpenCharts shows content in it, opening it, or
+  // raising it when it is open already; RefreshCharts shows content in the open window and
+  // leaves where it stands alone. The person may close it at any time: ChartsOpen tells.
+  virtual void OpenCharts(const ChartsContent& content) = 0;
+  virtual void RefreshCharts(const ChartsContent& content) = 0;
+  virtual bool ChartsOpen() = 0;
   virtual bool ScreenSaverActive() = 0;
   virtual void SetScreenSaverActive(bool active) = 0;
 

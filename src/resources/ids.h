@@ -30,6 +30,7 @@ inline constexpr int kBrowseCommand = 306;  // button "&Browse", File "&Browse f
 inline constexpr int kDeleteStudentCommand = 310;
 inline constexpr int kExportCsvCommand = 311;   // File "&Export the class as CSV..."
 inline constexpr int kPrintTableCommand = 312;  // File "Print the &table..."
+inline constexpr int kChartsCommand = 313;  // File "&Charts...": the charts window
 inline constexpr int kUndoDataFileChangeCommand = 314;  // File "&Undo last change of the data file"
 inline constexpr int kUpdateDisksNowCommand = 340;
 inline constexpr int kExitCommand = 350;

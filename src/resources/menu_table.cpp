@@ -17,6 +17,7 @@ constexpr MenuItem kFileItems[] = {
     {K::kSeparator, "", 0},
     {K::kCommand, "&Export the class as CSV...", kExportCsvCommand},
     {K::kCommand, "Print the &table...", kPrintTableCommand},
+    {K::kCommand, "&Charts...", kChartsCommand},
     {K::kCommand, "&Undo last change of the data file", kUndoDataFileChangeCommand},
     {K::kSeparator, "", 0},
     {K::kCommand, "E&xit", kExitCommand},

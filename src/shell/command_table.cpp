@@ -12,6 +12,7 @@
 #include "platform/window_engine.h"
 #include "resources/ids.h"
 #include "recording/record_command.h"
+#include "shell/charts_window.h"
 #include "shell/command_handlers.h"
 #include "shell/data_file_box.h"
 #include "shell/focus_cycle.h"
@@ -63,6 +64,11 @@ CommandOutcome ExportCsvCommand(int, int) {
 
 CommandOutcome PrintTableCommand(int, int) {
   PrintClassTableCommand();
+  return CommandOutcome::kDefault;
+}
+
+CommandOutcome ChartsCommand(int, int) {
+  OpenChartsOfTheView();
   return CommandOutcome::kDefault;
 }
 
@@ -146,6 +152,7 @@ const CommandEntry kCommands[] = {
     {kRecordCommand, kRecordCommand, &RecordScoresCommand},
     {kBrowseCommand, kBrowseCommand, &BrowseCommand},
     {kDeleteStudentCommand, kDeleteStudentCommand, &DeleteStudentCommand},
+    {kChartsCommand, kChartsCommand, &ChartsCommand},
     {kUndoDataFileChangeCommand, kUndoDataFileChangeCommand, &UndoDataFileChangeCommand},
     {kUpdateDisksNowCommand, kUpdateDisksNowCommand, &UpdateDisksCommand},
     {kExitCommand, kExitCommand, &ExitCommand},

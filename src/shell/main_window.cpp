@@ -3,6 +3,7 @@
 #include "diskservice/autorecord_poll.h"
 #include "platform/desktop.h"
 #include "platform/window_engine.h"
+#include "shell/charts_window.h"
 #include "shell/command_table.h"
 #include "shell/data_file_box.h"
 #include "shell/menu_help.h"
@@ -39,6 +40,22 @@ void EndOfMainWindow(win::Hwnd hwnd) {
   win::PostQuitMessage(0);
 }
 
+// Commands and timers run inside one another (SendMessage, the wait of a message box): the depth
+// of those being handled, so that the charts follow the view once the outermost has finished.
+// The guard only counts: what follows may show a box, which must never happen in a destructor.
+int g_handling = 0;
+
+struct Handling {
+  Handling() { ++g_handling; }
+  ~Handling() { --g_handling; }
+  Handling(const Handling&) = delete;
+  Handling& operator=(const Handling&) = delete;
+};
+
+void AfterHandling() {
+  if (g_handling == 0) ChartsFollowTheView();
+}
+
 }  // namespace
 
 win::LResult MainWindowProc(win::Hwnd hwnd, unsigned msg, win::WParam w, win::LParam l) {
@@ -53,18 +70,32 @@ win::LResult MainWindowProc(win::Hwnd hwnd, unsigned msg, win::WParam w, win::LP
     case win::WM_KILLFOCUS:
       ClosePopup();
       break;
-    case win::WM_COMMAND:
-      if (RunCommand(win::CommandId(w), win::NotifyCode(w)) == CommandOutcome::kReturnZero)
-        return 0;
+    case win::WM_COMMAND: {
+      CommandOutcome outcome;
+      {
+        const Handling handling;
+        outcome = RunCommand(win::CommandId(w), win::NotifyCode(w));
+      }
+      AfterHandling();
+      if (outcome == CommandOutcome::kReturnZero) return 0;
       break;
+    }
     case win::WM_TIMER:
-      RunTimer(static_cast<int>(w));
+      {
+        const Handling handling;
+        RunTimer(static_cast<int>(w));
+      }
+      AfterHandling();
       break;
     case win::WM_MENUSELECT:
       ShowMenuHelp(static_cast<unsigned>(w & 0xFFFFu), static_cast<unsigned>(l & 0xFFFF));
       break;
     case win::WM_DROPFILES:
-      AcceptDroppedFile(w);
+      {
+        const Handling handling;
+        AcceptDroppedFile(w);
+      }
+      AfterHandling();
       break;
     case win::WM_DESTROY:
       EndOfMainWindow(hwnd);

@@ -29,6 +29,7 @@ const CommandHelp kCommandHelp[] = {
     {kPrintCommand, kPrintCommand, "Put score-list into Notepad (print from there)"},
     {kExportCsvCommand, kExportCsvCommand, "Save the class as a CSV table for a spreadsheet"},
     {kPrintTableCommand, kPrintTableCommand, "Print the class as a table, or save it as PDF"},
+    {kChartsCommand, kChartsCommand, "Show the scores as charts in a window of their own"},
     {kUndoDataFileChangeCommand, kUndoDataFileChangeCommand,
      "Put the data file back as it was before its last change"},
     {kSetOralTimerCommand, kSetOralTimerCommand, "Time an oral exam while record scores"},

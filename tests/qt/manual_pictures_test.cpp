@@ -1,15 +1,20 @@
-// The manual's pictures of the real window (the countdown's is made beside the screenshot), and
-// the main window under a dark palette. Written
+// The manual's pictures of the real window (the countdown's is made beside the screenshot), the
+// charts window, and the main window under a dark palette. Written
 // only when TALLWICK_PICTURES names the folder to write them into, e.g.
 //   TALLWICK_PICTURES=docs/pictures build/tests/qt/tallwick_qt_tests --gtest_filter='ManualPictures*'
 // Without it the same steps run, and what the pictures show is checked.
+#include <QAction>
 #include <QApplication>
+#include <QChart>
+#include <QChartView>
 #include <QListWidget>
 #include <QPalette>
 
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/qt/main_menu.h"
+#include "platform/qt/main_window_view.h"
 #include "qt/picture_fixture.h"
 
 namespace tw::testing {
@@ -58,6 +63,16 @@ TEST_F(ManualPictures, TheMainWindowARecordingAndOneStudent) {
   PickStudent("Lee, Bo");
   EXPECT_TRUE(Model(kOneStudentRadio).checked());
   Save(Framed(MainView()), "one-student.png");
+}
+
+TEST_F(ManualPictures, TheChartsOfAStudentAndOfTheClass) {
+  ClassShown();
+  PickStudent("Lee, Bo");
+  dynamic_cast<qt::MainWindowView*>(MainView())->menu()->Action(kChartsCommand)->trigger();
+  Settle();
+  ASSERT_NE(desktop_->charts(), nullptr);
+  EXPECT_EQ(desktop_->charts()->student_view()->chart()->title().toStdString(), "Scores of Lee, Bo");
+  Save(Framed(desktop_->charts()), "charts.png");
 }
 
 TEST_F(ManualPictures, TheMainWindowUnderADarkPalette) {

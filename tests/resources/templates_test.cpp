@@ -103,6 +103,7 @@ TEST(MenuTable, EveryItemWithItsTextAndCommand) {
       "  -",
       "  &Export the class as CSV... = 311",
       "  Print the &table... = 312",
+      "  &Charts... = 313",
       "  &Undo last change of the data file = 314",
       "  -",
       "  E&xit = 350",
@@ -224,7 +225,8 @@ TEST(MenuTable, FindByCommandAndText) {
       {"Exit", 350, 0, static_cast<int>(MainMenu()[0].children.size()) - 1, -1},  // always last
       {"Export the class as CSV...", kExportCsvCommand, 0, 7, -1},
       {"Print the table...", kPrintTableCommand, 0, 8, -1},
-      {"Undo last change of the data file", kUndoDataFileChangeCommand, 0, 9, -1},
+      {"&Charts...", kChartsCommand, 0, 9, -1},
+      {"Undo last change of the data file", kUndoDataFileChangeCommand, 0, 10, -1},
       {"100", kExpectedPercent100Command, 1, 3, 30},
       {"6", 456, 1, 4, 6},
       {"&Options", 0, 1, -1, -1},

@@ -75,6 +75,14 @@ class FakeDesktop : public win::Desktop {
   std::vector<std::string> text_files;
   int help_opened = 0;
   int help_closed = 0;
+  // The charts window: what each OpenCharts (raised or opened) and RefreshCharts showed, in order;
+  // a test closes the window as a person would by setting charts_open to false.
+  struct ChartsShown {
+    bool opened;  // OpenCharts; false: RefreshCharts
+    win::ChartsContent content;
+  };
+  std::vector<ChartsShown> charts;
+  bool charts_open = false;
   std::vector<std::string> big_countdowns;  // texts drawn on pop-ups
   std::vector<std::string> popup_captions;
 
@@ -186,6 +194,14 @@ class FakeDesktop : public win::Desktop {
   }
   void OpenHelp() override { ++help_opened; }
   void CloseHelp() override { ++help_closed; }
+  void OpenCharts(const win::ChartsContent& content) override {
+    charts_open = true;
+    charts.push_back({true, content});
+  }
+  void RefreshCharts(const win::ChartsContent& content) override {
+    if (charts_open) charts.push_back({false, content});
+  }
+  bool ChartsOpen() override { return charts_open; }
   bool ScreenSaverActive() override { return screen_saver_active; }
   void SetScreenSaverActive(bool active) override { screen_saver_active = active; }
   win::LocalTime Now() override { return now; }

@@ -1,7 +1,8 @@
 // The script runner's inside: one object that is both the desktop of the program and the reader
 // of the script. Its parts are spread over runner*.cpp by concern: the loop and modal waits
 // (runner.cpp), actions on windows (runner_actions.cpp), menus and keys (runner_keys.cpp),
-// printing state (runner_print.cpp), and disks and files (runner_media.cpp).
+// printing state (runner_print.cpp), the charts window (runner_charts.cpp), and disks and files
+// (runner_media.cpp).
 #pragma once
 
 #include <cstdint>
@@ -55,6 +56,9 @@ class Runner final : public win::Desktop {
   bool OpenTextFile(std::string_view dos_path) override;
   void OpenHelp() override;
   void CloseHelp() override;
+  void OpenCharts(const win::ChartsContent& content) override;
+  void RefreshCharts(const win::ChartsContent& content) override;
+  bool ChartsOpen() override { return charts_open_; }
   bool ScreenSaverActive() override { return screen_saver_active_; }
   void SetScreenSaverActive(bool active) override;
   win::LocalTime Now() override { return clock_.Now(); }
@@ -143,6 +147,11 @@ class Runner final : public win::Desktop {
   void PrintFile(const std::string& path);
   void PrintFolder(const std::string& path);
 
+  // ---- runner_charts.cpp: the charts window ----
+  void EmitCharts(const std::string& head, const win::ChartsContent& content);
+  void EmitChart(const win::BarChart& chart);
+  void CloseCharts();
+
   // ---- runner_media.cpp ----
   void Insert(Words& args);
   void Eject(Words& args);
@@ -165,6 +174,8 @@ class Runner final : public win::Desktop {
   bool ended_ = false;  // the program has ended (its quit message was seen)
   bool screen_saver_active_ = true;
   bool help_open_ = false;
+  bool charts_open_ = false;
+  win::ChartsContent charts_;  // what the charts window shows
   // What the transcript last said of the main window.
   win::Hwnd seen_window_ = 0;
   std::string seen_caption_;

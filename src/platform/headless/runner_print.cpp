@@ -58,6 +58,11 @@ void Runner::Print(Words& args) {
     Emit("file writes: " + std::to_string(ini::FileWriteCount()));
     return;
   }
+  if (what == "charts") {
+    args = probe;
+    if (!charts_open_) Fail("the charts window is not open");
+    return EmitCharts("charts window shows ", charts_);
+  }
   if (what == "file" || what == "folder") {
     args = probe;
     const std::string path = args.Rest();
@@ -66,7 +71,8 @@ void Runner::Print(Words& args) {
   }
   const std::string name = args.Rest();
   if (name.empty())
-    Fail("print what? (window, main, menu, caption, writes, file PATH, folder PATH, a control)");
+    Fail("print what? (window, main, menu, caption, writes, charts, file PATH, folder PATH, a "
+         "control)");
   PrintControl(FindControl(TargetWindow(), name), "");
 }
 

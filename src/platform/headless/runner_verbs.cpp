@@ -46,7 +46,13 @@ struct VerbHandlers {
   static void DoubleClick(Runner& r, Words& args) { r.Select(args, true); }
   static void Highlight(Runner& r, Words& args) { r.Highlight(args); }
   static void Focus(Runner& r, Words& args) { r.FocusAction(args); }
-  static void Close(Runner& r, Words&) { r.CloseAction(); }
+  static void Close(Runner& r, Words& args) {
+    if (args.AtEnd()) return r.CloseAction();
+    std::string what;
+    args.Next(what);
+    if (what != "charts") r.Fail("close what? (nothing for the window, or charts)");
+    r.CloseCharts();
+  }
   static void Menu(Runner& r, Words& args) { r.Menu(args); }
   static void Drop(Runner& r, Words& args) { r.Drop(args); }
 };
@@ -63,7 +69,7 @@ constexpr Verb kVerbs[] = {
     {"advance", kAnywhere, &H::Advance, "advance DURATION"},
     {"print", kAnywhere, &H::Print,
      "print window; print main; print CONTROL; print caption; print menu; print file PATH; "
-     "print folder PATH; print writes"},
+     "print folder PATH; print writes; print charts"},
     {"note", kAnywhere, &H::Note, "note TEXT"},
     {"insert", kAnywhere, &H::Insert, "insert DRIVE [FOLDER]"},
     {"eject", kAnywhere, &H::Eject, "eject DRIVE"},
@@ -81,7 +87,7 @@ constexpr Verb kVerbs[] = {
     {"double-click", kWindows, &H::DoubleClick, "double-click CONTROL ENTRY"},
     {"highlight", kWindows, &H::Highlight, "highlight CONTROL ENTRY..."},
     {"focus", kWindows, &H::Focus, "focus CONTROL"},
-    {"close", kWindows, &H::Close, "close"},
+    {"close", kWindows, &H::Close, "close; close charts"},
     // At the main window only.
     {"menu", kAtMain, &H::Menu,
      "menu ITEM; menu open POPUP; menu highlight ITEM; menu highlight POPUP N; menu close"},

@@ -11,6 +11,7 @@
 #include <QUrl>
 
 #include "platform/dos_fs.h"
+#include "platform/qt/charts_window.h"
 #include "platform/qt/countdown_overlay.h"
 #include "platform/qt/desktop_open.h"
 #include "platform/qt/dialog_view.h"
@@ -62,6 +63,7 @@ QtDesktop::QtDesktop() {
 
 QtDesktop::~QtDesktop() {
   win::SetServices(nullptr);
+  delete charts_;  // null once its owner, the main window, took it along
   main_view_.reset();
 }
 
@@ -298,6 +300,21 @@ void QtDesktop::OpenHelp() {
 }
 
 void QtDesktop::CloseHelp() {}  // a browser's page stays open: it is the person's to close
+
+void QtDesktop::OpenCharts(const win::ChartsContent& content) {
+  if (!charts_) charts_ = new ChartsWindow(main_view_ ? main_view_->widget() : nullptr);
+  charts_->Show(content);
+  charts_->show();
+  charts_->raise();
+  charts_->activateWindow();
+}
+
+void QtDesktop::RefreshCharts(const win::ChartsContent& content) {
+  if (ChartsOpen()) charts_->Show(content);
+}
+
+// Closing the window only hides it: the next OpenCharts shows it where the person left it.
+bool QtDesktop::ChartsOpen() { return charts_ && charts_->isVisible(); }
 
 bool QtDesktop::ScreenSaverActive() { return screen_saver_.active(); }
 

@@ -9,6 +9,7 @@
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 
 #include <functional>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "platform/desktop.h"
+#include "platform/qt/charts_window.h"
 #include "platform/qt/screen_saver.h"
 #include "platform/qt/sound_player.h"
 
@@ -49,6 +51,9 @@ class QtDesktop : public QObject, public win::Desktop {
   bool OpenTextFile(std::string_view dos_path) override;
   void OpenHelp() override;
   void CloseHelp() override;
+  void OpenCharts(const win::ChartsContent& content) override;
+  void RefreshCharts(const win::ChartsContent& content) override;
+  bool ChartsOpen() override;
   bool ScreenSaverActive() override;
   void SetScreenSaverActive(bool active) override;
   win::LocalTime Now() override;
@@ -60,6 +65,9 @@ class QtDesktop : public QObject, public win::Desktop {
 
   // Called once, from the loop, when the program has posted its quit message.
   void SetQuitHandler(std::function<void(int exit_code)> handler) { quit_handler_ = std::move(handler); }
+
+  // The charts window once it was opened (and until its owner goes), else nullptr.
+  ChartsWindow* charts() const { return charts_; }
 
   // The Qt window of an engine window, or nullptr.
   QWidget* WidgetOf(win::Hwnd hwnd) const;
@@ -89,6 +97,7 @@ class QtDesktop : public QObject, public win::Desktop {
   int taking_input_ = 0;  // inside ProcessPendingInput: PumpMessages drains next
   ScreenSaverHold screen_saver_;
   SoundPlayer sound_;
+  QPointer<ChartsWindow> charts_;
 };
 
 }  // namespace tw::qt

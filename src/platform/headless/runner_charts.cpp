@@ -1,0 +1,59 @@
+// The charts window of a run without a screen: what it shows goes into the transcript, each time
+// it opens, is raised or changes.
+#include <charconv>
+
+#include "platform/headless/runner.h"
+
+namespace tw::headless {
+
+namespace {
+
+// A whole number as it is, anything else with two decimals, in any locale.
+std::string Number(double value) {
+  char text[32];
+  const bool whole = value == static_cast<double>(static_cast<long long>(value));
+  const auto end = whole ? std::to_chars(text, text + sizeof text, static_cast<long long>(value))
+                         : std::to_chars(text, text + sizeof text, value,
+                                         std::chars_format::fixed, 2);
+  return std::string(text, end.ptr);
+}
+
+}  // namespace
+
+void Runner::OpenCharts(const win::ChartsContent& content) {
+  EmitCharts(charts_open_ ? "charts window raised " : "charts window opened ", content);
+  charts_open_ = true;
+}
+
+void Runner::RefreshCharts(const win::ChartsContent& content) {
+  if (!charts_open_) return;
+  EmitCharts("charts window changed ", content);
+}
+
+void Runner::EmitCharts(const std::string& head, const win::ChartsContent& content) {
+  charts_ = content;
+  Emit(head + Quote(content.caption));
+  ++depth_;
+  EmitChart(content.student);
+  EmitChart(content.class_average);
+  --depth_;
+}
+
+void Runner::EmitChart(const win::BarChart& chart) {
+  Emit("chart " + Quote(chart.title) + ": " + Quote(chart.value_axis) + " 0 to " +
+       Number(chart.axis_max) + ", bars " + Quote(chart.bar_name) + ", line " +
+       Quote(chart.line_name) + " at " + Number(chart.line_value));
+  ++depth_;
+  if (!chart.empty_text.empty()) Emit("shows " + Quote(chart.empty_text));
+  for (const win::ChartBar& bar : chart.bars)
+    Emit(Quote(bar.label) + " " + (bar.drawn ? Number(bar.value) : std::string("no bar")));
+  --depth_;
+}
+
+void Runner::CloseCharts() {
+  if (!charts_open_) Fail("the charts window is not open");
+  charts_open_ = false;
+  Emit("charts window closed");
+}
+
+}  // namespace tw::headless
