@@ -23,9 +23,10 @@ constexpr std::int64_t kPauseAfterRecordMs = 100;
 
 const char* ModeScoreFile() { return State().mode == Mode::kQuillfen ? "score.qf" : "score.vd"; }
 
-// A data file that cannot be saved cannot take the next folder either: going on would repeat the
-// failure's message for every folder and end in a line that calls them all processed. The teacher
-// has been told why; Autorecord goes off as command 500 switches it off.
+// A data file that cannot be saved, or boxes that the check refused, fail the next folder the same
+// way: going on would repeat the failure's message for every folder and end in a line that calls
+// them all processed. The teacher has been told why; Autorecord goes off as command 500 switches
+// it off.
 void StopSearch() {
   Autorecord().search_stopped = true;
   if (State().autorecord_on) SwitchAutorecord();
@@ -40,7 +41,8 @@ void RecordFolder(const Text& folder) {
     box->AddString(folder);
   }
   win::SendCommand(main, kRecordCommand);
-  if (Recording().outcome == RecordOutcome::kNotSaved) {
+  const RecordOutcome outcome = Recording().outcome;
+  if (outcome == RecordOutcome::kNotSaved || outcome == RecordOutcome::kRefused) {
     StopSearch();
     return;
   }

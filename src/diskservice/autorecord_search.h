@@ -9,7 +9,8 @@ namespace tw {
 // in directory order, and records every folder that holds the mode's score file by sending the
 // main window the Record command. Links and hidden folders are passed over, and so is a folder
 // whose path a short text or the student-disk box could not hold whole. A recording whose scores
-// could not be saved in the data file ends the whole drive search and switches Autorecord off.
+// could not be saved in the data file, or whose boxes were refused, ends the whole drive search
+// and switches Autorecord off.
 void SearchFolder(const Text& folder);
 
 }  // namespace tw

@@ -20,8 +20,9 @@ struct AutorecordState {
   // Counters of the current drive search.
   std::int32_t score_files_found = 0;
   std::int32_t folders_searched = 0;
-  // Set when a recording of the current drive search could not be saved in the data file: the
-  // search ends at once and gives no closing count. Cleared when a drive search begins.
+  // Set when a recording of the current drive search could not be saved in the data file or was
+  // refused at the boxes: the search ends at once and gives no closing count. Cleared when a drive
+  // search begins.
   bool search_stopped = false;
 };
 

@@ -47,7 +47,10 @@ void RecordCommand() {
     StartOralTimer();  // restarts a wanted countdown; nothing is recorded
     return;
   }
-  if (!CheckBoxes()) return;
+  if (!CheckBoxes()) {
+    Recording().outcome = RecordOutcome::kRefused;
+    return;
+  }
   RecordState& record = Recording();
   for (;;) {
     record.recorded_student.Clear();

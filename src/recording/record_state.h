@@ -10,6 +10,7 @@ enum class RecordOutcome {
   kRecorded,    // the data file holds the disk's scores (or the disk had none)
   kDiskNotRead, // the student disk's scores could not be taken in: nothing was recorded
   kNotSaved,    // the data file could not be written: it holds what it held before
+  kRefused,     // the boxes were refused before anything was read: nothing was recorded
 };
 
 struct RecordState {

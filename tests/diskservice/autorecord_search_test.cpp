@@ -142,18 +142,38 @@ TEST_F(AutorecordTest, TheSearchStopsWhenTheWindowIsDestroyedDuringIt) {
   EXPECT_EQ(Autorecord().score_files_found, 1);
 }
 
-// The data file becomes read-only during the pause after the first folder's recording, so the
-// second folder's scores cannot be saved; in the second case Alt+V switched Autorecord off in the
-// same pause, so that folder is recorded as a Record click records it.
+// During the pause after the first folder's recording the second folder's recording is spoiled:
+// the data file becomes read-only, or the data-file box gets a name that the boxes' check
+// refuses. In the cases switched off first, Alt+V switched Autorecord off in the same pause, so
+// that folder is recorded as a Record click records it.
+enum class Spoil { kReadOnlyDataFile, kRefusedDataFileName };
+
 struct UnsavedCase {
   const char* name;
+  Spoil spoil;
   bool switched_off_first;
+  const char* box;  // the one message the teacher sees
 };
 
-class AutorecordUnsavedTest : public AutorecordTest,
-                              public ::testing::WithParamInterface<UnsavedCase> {};
+const char* const kNotSavedBox =
+    "I couldn't save the scores in C:\\class.sco. Is the disk full or write-protected?";
+const char* const kRefusedNameBox =
+    "Type a filename (up to 8 letters -- you can omit the \".SCO\" or \".QFO\") in the DATA FILE "
+    "box!";
 
-TEST_P(AutorecordUnsavedTest, ARecordingNotSavedEndsTheSearchAndAutorecordIsOff) {
+class AutorecordUnsavedTest : public AutorecordTest,
+                              public ::testing::WithParamInterface<UnsavedCase> {
+ protected:
+  void SpoilRecording(bool spoiled) {
+    if (GetParam().spoil == Spoil::kReadOnlyDataFile) {
+      ASSERT_EQ(chmod(temp_.File("home/CLASS.sco").c_str(), spoiled ? 0444 : 0644), 0);
+    } else {
+      win::GetControl(main_, kDataFileBox)->SetText(spoiled ? "cl.ass" : "class");
+    }
+  }
+};
+
+TEST_P(AutorecordUnsavedTest, ARecordingThatCannotBeMadeOrSavedEndsTheSearchAndAutorecordIsOff) {
   RemovableDrive('E', "stick");
   WriteHome("CLASS.sco", "[Misc]\r\n");
   Start();
@@ -165,7 +185,7 @@ TEST_P(AutorecordUnsavedTest, ARecordingNotSavedEndsTheSearchAndAutorecordIsOff)
   desktop_.on_input = [&] {
     if (spoiled) return;
     spoiled = true;
-    ASSERT_EQ(chmod(temp_.File("home/CLASS.sco").c_str(), 0444), 0);
+    SpoilRecording(true);
     if (GetParam().switched_off_first) win::PostCommand(main_, kAutorecordCheck);
   };
 
@@ -174,8 +194,7 @@ TEST_P(AutorecordUnsavedTest, ARecordingNotSavedEndsTheSearchAndAutorecordIsOff)
   ASSERT_TRUE(spoiled);
   EXPECT_EQ(Searched(), (std::vector<std::string>{"e:", "e:\\p1"}));
   ASSERT_EQ(desktop_.boxes.size(), 1u);
-  EXPECT_EQ(desktop_.boxes[0].text,
-            "I couldn't save the scores in C:\\class.sco. Is the disk full or write-protected?");
+  EXPECT_EQ(desktop_.boxes[0].text, GetParam().box);
   EXPECT_FALSE(State().autorecord_on);
   EXPECT_FALSE(win::GetControl(main_, kAutorecordCheck)->checked());
   EXPECT_EQ(Text(kAutorecordCheck), "A&utorecord");
@@ -188,19 +207,23 @@ TEST_P(AutorecordUnsavedTest, ARecordingNotSavedEndsTheSearchAndAutorecordIsOff)
   Tick();
   EXPECT_EQ(desktop_.boxes.size(), 1u);
   EXPECT_EQ(Searched(), (std::vector<std::string>{"e:", "e:\\p1"}));
-  // Once the file can be written again, switching on searches the disk in again, to the end.
-  ASSERT_EQ(chmod(temp_.File("home/CLASS.sco").c_str(), 0644), 0);
+  // Once the recording can be made again, switching on searches the disk in again, to the end.
+  desktop_.on_input = nullptr;
+  SpoilRecording(false);
   Command(kAutorecordCheck);
   EXPECT_EQ(Searched().size(), 4u);
   EXPECT_EQ(Text(kExercisesCaption), "4 score files found and processed (4 folders searched)");
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, AutorecordUnsavedTest,
-                         ::testing::Values(UnsavedCase{"autorecord_on", false},
-                                           UnsavedCase{"switched_off_in_the_pause", true}),
-                         [](const ::testing::TestParamInfo<UnsavedCase>& info) {
-                           return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AutorecordUnsavedTest,
+    ::testing::Values(
+        UnsavedCase{"not_saved", Spoil::kReadOnlyDataFile, false, kNotSavedBox},
+        UnsavedCase{"not_saved_switched_off_first", Spoil::kReadOnlyDataFile, true, kNotSavedBox},
+        UnsavedCase{"boxes_refused", Spoil::kRefusedDataFileName, false, kRefusedNameBox},
+        UnsavedCase{"boxes_refused_switched_off_first", Spoil::kRefusedDataFileName, true,
+                    kRefusedNameBox}),
+    [](const ::testing::TestParamInfo<UnsavedCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tw::testing
