@@ -150,8 +150,10 @@ std::optional<FoundBackup> LastBackup(std::string_view dos_path) {
 }
 
 FollowUpWrite::FollowUpWrite(std::string_view dos_path) : path_(dos_path) {
-  last_ = LastBackup(dos_path);
-  if (!last_) return;
+  std::vector<FoundBackup> backups = BackupsOf(BackupPathOf(dos_path));
+  // Inside an operation (its backup still incomplete) the write is part of that operation.
+  if (backups.empty() || !backups.back().facts.after) return;
+  last_ = std::move(backups.back());
   std::string_view bytes;
   const std::optional<Fingerprint> now = CurrentFingerprint(dos_path, bytes);
   if (!now || *now != *last_->facts.after) last_.reset();
