@@ -1,7 +1,7 @@
 #include "database/chart_data.h"
 
 #include "database/class_rows.h"
-#include "database/csv_export.h"
+#include "database/class_table.h"
 #include "database/data_file.h"
 #include "database/lists.h"
 #include "database/main_lists.h"
