@@ -34,6 +34,7 @@ Drawn DrawnIn(QChartView* view) {
   for (QAbstractSeries* series : chart->series()) {
     if (auto* bars = qobject_cast<QBarSeries*>(series)) {
       EXPECT_EQ(bars->count(), 1);
+      EXPECT_TRUE(bars->isLabelsVisible()) << "each bar carries its figure";
       for (int i = 0; i < bars->barSets().front()->count(); ++i)
         drawn.bars << bars->barSets().front()->at(i);
       for (QAbstractAxis* axis : bars->attachedAxes())

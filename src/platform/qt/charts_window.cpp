@@ -43,6 +43,11 @@ QChart* NewChart(const win::BarChart& content) {
   }
   auto* bars = new QBarSeries;
   bars->append(set);
+  // Each bar carries its figure, to three digits (an average of 33.3333 reads 33.3).
+  bars->setLabelsVisible(true);
+  bars->setLabelsPosition(QAbstractBarSeries::LabelsInsideEnd);
+  bars->setLabelsPrecision(3);
+  set->setLabelColor(Qt::white);
   chart->addSeries(bars);
   chart->addAxis(categories, Qt::AlignBottom);
   bars->attachAxis(categories);
