@@ -5,7 +5,6 @@
 // input that can be held back.
 #include <QDeadlineTimer>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QObject>
 #include <QProcess>
 #include <QTest>
@@ -15,12 +14,8 @@
 
 #include "diskservice/autorecord_switch.h"
 #include "platform/dos_fs.h"
-#include "platform/qt/main_window_view.h"
-#include "platform/qt/template_page.h"
-#include "qt/position_clicks.h"
-#include "qt/qt_window_fixture.h"
+#include "qt/real_x_fixture.h"
 #include "resources/ids.h"
-#include "resources/templates.h"
 
 namespace tw::testing {
 namespace {
@@ -40,26 +35,7 @@ class PaintCounter : public QObject {
   }
 };
 
-class QtRealXSearch : public QtWindowTest {
- protected:
-  void SetUp() override {
-    if (qEnvironmentVariableIsEmpty("TALLWICK_REAL_X"))
-      GTEST_SKIP() << "run by real_x_clicks.sh under a virtual X server";
-    ASSERT_EQ(QGuiApplication::platformName().toStdString(), "xcb");
-    QtWindowTest::SetUp();
-  }
-
-  // The point of the screen, in the X server's pixels, where the control's middle lies.
-  QPoint ScreenPoint(int id) const {
-    auto* view = dynamic_cast<qt::MainWindowView*>(MainView());
-    const res::ControlTemplate* t = nullptr;
-    for (const res::ControlTemplate& entry : res::kMainDialog.controls)
-      if (entry.id == id) t = &entry;
-    const QPoint on_window = ControlCentreOnWindow(*view->page(), view->page()->units(), *t);
-    const QPointF global = MainView()->mapToGlobal(QPointF(on_window));
-    return (global * MainView()->devicePixelRatioF()).toPoint();
-  }
-};
+class QtRealXSearch : public RealXWindowTest {};
 
 TEST_F(QtRealXSearch, BetweenFoldersTheWindowPaintsWhileAClickWaitsForTheEnd) {
   constexpr int kFolders = 60;
