@@ -52,7 +52,13 @@ struct Handling {
   Handling& operator=(const Handling&) = delete;
 };
 
-void AfterHandling() {
+// Runs work as a message handled.
+template <typename Work>
+void Handled(Work work) {
+  {
+    const Handling handling;
+    work();
+  }
   if (g_handling == 0) ChartsFollowTheView();
 }
 
@@ -71,31 +77,19 @@ win::LResult MainWindowProc(win::Hwnd hwnd, unsigned msg, win::WParam w, win::LP
       ClosePopup();
       break;
     case win::WM_COMMAND: {
-      CommandOutcome outcome;
-      {
-        const Handling handling;
-        outcome = RunCommand(win::CommandId(w), win::NotifyCode(w));
-      }
-      AfterHandling();
+      CommandOutcome outcome = CommandOutcome::kDefault;
+      Handled([&] { outcome = RunCommand(win::CommandId(w), win::NotifyCode(w)); });
       if (outcome == CommandOutcome::kReturnZero) return 0;
       break;
     }
     case win::WM_TIMER:
-      {
-        const Handling handling;
-        RunTimer(static_cast<int>(w));
-      }
-      AfterHandling();
+      Handled([&] { RunTimer(static_cast<int>(w)); });
       break;
     case win::WM_MENUSELECT:
       ShowMenuHelp(static_cast<unsigned>(w & 0xFFFFu), static_cast<unsigned>(l & 0xFFFF));
       break;
     case win::WM_DROPFILES:
-      {
-        const Handling handling;
-        AcceptDroppedFile(w);
-      }
-      AfterHandling();
+      Handled([&] { AcceptDroppedFile(w); });
       break;
     case win::WM_DESTROY:
       EndOfMainWindow(hwnd);
