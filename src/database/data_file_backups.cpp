@@ -104,16 +104,29 @@ DataFileBackup::DataFileBackup(std::string_view dos_path, BackupOperation operat
   facts_.before = *before;
 
   dos::MakeDirectory(kBackupFolder);  // a folder already there is fine; anything else fails below
-  const std::string tag = BackupFileTag(facts_.file);
-  stem_ = NewBackupStem(tag, BackupTimeStamp(now), operation, StemsOfTag(tag));
   // The facts go first, so that a program stopped between the two writes leaves a backup that
   // is known to be incomplete. Neither write goes through the parsed files, so bytes stays valid.
-  kept_ = !stem_.empty() && dos::ReplaceFile(BackupFile(stem_, kFactsExtension), FactsBytes(facts_));
+  kept_ = TakeStem(BackupFileTag(facts_.file), BackupTimeStamp(now), operation);
   if (kept_ && before->present) {
     kept_ = dos::ReplaceFile(BackupFile(stem_, kBytesExtension), bytes);
     if (!kept_) dos::DeleteFile(BackupFile(stem_, kFactsExtension));
   }
   open_ = kept_;
+}
+
+bool DataFileBackup::TakeStem(const std::string& tag, const std::string& stamp,
+                              BackupOperation operation) {
+  std::vector<std::string> stems = StemsOfTag(tag);
+  // Another copy of the program changing another data file of the same name holds another lock:
+  // the facts are created only where no file has the name, and a name taken meanwhile is skipped.
+  for (int attempt = 0; attempt < 10; ++attempt) {
+    stem_ = NewBackupStem(tag, stamp, operation, stems);
+    if (stem_.empty()) return false;
+    const int created = dos::CreateNewFile(BackupFile(stem_, kFactsExtension), FactsBytes(facts_));
+    if (created != dos::kFileExists) return created == dos::kOk;
+    stems.push_back(stem_);
+  }
+  return false;
 }
 
 std::string DataFileBackup::FailureMessage(std::string_view action) const {

@@ -41,6 +41,7 @@ class DataFileBackup {
   void Finish();
 
  private:
+  bool TakeStem(const std::string& tag, const std::string& stamp, BackupOperation operation);
   std::string path_;
   std::string stem_;
   BackupFacts facts_;

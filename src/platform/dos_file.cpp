@@ -217,6 +217,13 @@ bool ReplaceFile(std::string_view dos_path, std::string_view bytes) {
   return !host.empty() && ini::WriteFileAtomically(host, bytes, written);
 }
 
+int CreateNewFile(std::string_view dos_path, std::string_view bytes) {
+  const std::string host = ToHostFile(dos_path);
+  if (host.empty()) return kPathNotFound;
+  if (ini::WriteNewFileAtomically(host, bytes)) return kOk;
+  return errno == EEXIST ? kFileExists : internal::ErrorFromErrno(errno, host);
+}
+
 bool ReadWholeFile(std::string_view dos_path, std::string& bytes) {
   const std::string host = ToHostFile(dos_path);
   ini::FileIdentity identity;

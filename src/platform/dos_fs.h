@@ -38,6 +38,7 @@ enum Error : int {
   kPathNotFound = 3,
   kAccessDenied = 5,
   kNoMoreFiles = 18,
+  kFileExists = 80,
 };
 
 // File attributes as DOS keeps them.
@@ -226,6 +227,9 @@ class File {
 // leaves the old file whole. Refused for a read-only file and for anything but a plain file in its
 // place; links as ToHostFile says.
 bool ReplaceFile(std::string_view dos_path, std::string_view bytes);
+// Writes a new file whole, atomically, where nothing has the name yet: 0, kFileExists when
+// something has it (also when another writer took it in the meantime), or another DOS error.
+int CreateNewFile(std::string_view dos_path, std::string_view bytes);
 // Reads the whole plain file (at most 16 MiB) into bytes; false for a missing or unreadable one,
 // and for anything but a plain file in its place.
 bool ReadWholeFile(std::string_view dos_path, std::string& bytes);

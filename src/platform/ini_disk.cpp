@@ -190,6 +190,24 @@ void FlushFolder(const std::string& folder) {
   close(fd);
 }
 
+// Writes bytes to a new temporary file in folder and flushes it; mode_of, when given, lends it
+// its permissions. False (with nothing left behind) on any failure.
+bool WriteTemp(const std::string& folder, std::string_view bytes, const struct stat* mode_of,
+               std::string& temp_path, struct stat& written) {
+  const int fd = CreateTempBeside(folder, temp_path);
+  if (fd < 0) return false;
+  if (mode_of) fchmod(fd, mode_of->st_mode & 07777);
+  bool ok = WriteAll(fd, bytes) && !InjectedFault(WriteStep::kFlush) && fsync(fd) == 0 &&
+            fstat(fd, &written) == 0;
+  ok = close(fd) == 0 && ok && !InjectedFault(WriteStep::kClose);
+  if (!ok) {
+    const int error = errno;
+    unlink(temp_path.c_str());
+    errno = error;
+  }
+  return ok;
+}
+
 }  // namespace
 
 void KeepClockInStampTickForTests(bool on) { g_clock_in_stamp_tick = on; }
@@ -254,15 +272,9 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, FileId
   if (replacing && (!S_ISREG(old.st_mode) || (old.st_mode & S_IWUSR) == 0)) return false;
 
   std::string temp_path;
-  const int fd = CreateTempBeside(folder, temp_path);
-  if (fd < 0) return false;
-  if (replacing) fchmod(fd, old.st_mode & 07777);  // keep the old file's permissions
   struct stat written{};
-  bool ok = WriteAll(fd, bytes) && !InjectedFault(WriteStep::kFlush) && fsync(fd) == 0 &&
-            fstat(fd, &written) == 0;
-  ok = close(fd) == 0 && ok && !InjectedFault(WriteStep::kClose);
-  ok = ok && !InjectedFault(WriteStep::kRename) && rename(temp_path.c_str(), path.c_str()) == 0;
-  if (!ok) {
+  if (!WriteTemp(folder, bytes, replacing ? &old : nullptr, temp_path, written)) return false;
+  if (InjectedFault(WriteStep::kRename) || rename(temp_path.c_str(), path.c_str()) != 0) {
     const int error = errno;
     unlink(temp_path.c_str());
     errno = error;
@@ -275,6 +287,35 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, FileId
   // inode, size and times, such as an in-place write of as many bytes.
   identity = IdentityOf(written);
   identity.settled = true;
+  return true;
+}
+
+bool WriteNewFileAtomically(const std::string& path, std::string_view bytes) {
+  if (path.empty() || static_cast<std::int64_t>(bytes.size()) > kMaxIniFileBytes) return false;
+  g_writing_path = path;
+  const std::string folder = FolderOf(path);
+  std::string temp_path;
+  struct stat written{};
+  if (!WriteTemp(folder, bytes, nullptr, temp_path, written)) return false;
+  // A link fails where anything has the name already, so of two writers exactly one wins.
+  bool ok = !InjectedFault(WriteStep::kRename) && link(temp_path.c_str(), path.c_str()) == 0;
+  int error = errno;
+  if (!ok && error != EEXIST) {
+    // A file system without links: the name is taken only if nothing is there now.
+    struct stat there{};
+    if (lstat(path.c_str(), &there) == 0) {
+      error = EEXIST;
+    } else {
+      ok = rename(temp_path.c_str(), path.c_str()) == 0;
+      error = errno;
+    }
+  }
+  unlink(temp_path.c_str());
+  if (!ok) {
+    errno = error;
+    return false;
+  }
+  FlushFolder(folder);
   return true;
 }
 

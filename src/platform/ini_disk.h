@@ -39,5 +39,8 @@ FileState LoadFile(const std::string& path, std::string& bytes, FileIdentity& id
 // the old one. On failure the old file is untouched and the new one removed. identity receives
 // the new file's identity. A symbolic link at path is replaced, never written through.
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, FileIdentity& identity);
+// The same for a file that must not exist yet: false with errno EEXIST when anything has the name
+// already (also when another writer took it in the meantime), and then nothing is changed.
+bool WriteNewFileAtomically(const std::string& path, std::string_view bytes);
 
 }  // namespace tw::ini

@@ -95,6 +95,21 @@ TEST_F(DataFileBackupTest, ABackupThatCannotBeWrittenStopsTheDelete) {
   }
 }
 
+// Another copy of the program, changing another data file of the same name, may take a name
+// between the look at the folder and the write: the next number is taken instead. (A folder of
+// that name stands for it here: the look at the folder passes folders over.)
+TEST_F(DataFileBackupTest, ANameTakenMeanwhileIsPassedOver) {
+  fs::create_directories(temp_.File(std::string("home/.backups/") + kFirstStem + ".ini"));
+  DeleteStudent("Lee, Cy", {win::IDYES});
+  EXPECT_EQ(ReadHome("class.sco"), kWithoutLee);
+  const std::string next = "CLASS.SCO_20240314-093000-001_delete";
+  EXPECT_EQ(BackupFiles(), (std::vector<std::string>{std::string(kFirstStem) + ".ini", next + ".bak",
+                                                     next + ".ini"}));
+  EXPECT_EQ(ReadHome(".backups/" + next + ".bak"), kClass);
+  EXPECT_EQ(Undo({win::IDYES}).size(), 1u);
+  EXPECT_EQ(ReadHome("class.sco"), kClass);
+}
+
 TEST_F(DataFileBackupTest, AKeptCopyChangedSinceIsNotPutBack) {
   DeleteStudent("Lee, Cy", {win::IDYES});
   WriteHome(std::string(".backups/") + kFirstStem + ".bak", "[Names]\r\nSomeone=1\r\n");

@@ -102,6 +102,30 @@ TEST_F(DosFileTest, OpenAndCreateReportDosErrors) {
   EXPECT_EQ(reading.Write("x", 1), -1);
 }
 
+// Of two writers of one new name exactly one wins; the other is told, and nothing it wrote stays.
+TEST_F(DosFileTest, ANewFileIsCreatedOnlyWhereNothingHasTheName) {
+  EXPECT_EQ(CreateNewFile("C:\\Class\\new.ini", "first"), kOk);
+  EXPECT_EQ(ReadHost("home/Class/new.ini"), "first");
+  const struct {
+    const char* path;
+    int error;
+  } cases[] = {
+      {"C:\\Class\\NEW.INI", kFileExists},       // any letter case
+      {"C:\\CLASS\\SCORE.VD", kFileExists},      // a file there
+      {"C:\\", kFileExists},                      // a folder there
+      {"C:\\fifo", kFileExists},                  // a pipe there
+      {"C:\\NoSuchFolder\\x.ini", kPathNotFound},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CreateNewFile(c.path, "second"), c.error) << c.path;
+  EXPECT_EQ(ReadHost("home/Class/new.ini"), "first");
+  EXPECT_EQ(ReadHost("home/Class/score.vd"), "old contents");
+  // No temporary file is left beside them.
+  int entries = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(Host("home/Class")))
+    ++entries;
+  EXPECT_EQ(entries, 2);
+}
+
 TEST_F(DosFileTest, DeleteLeavesFoldersAndReadOnlyFilesAlone) {
   WriteHost("home/target", "t");
   std::filesystem::create_symlink(Host("home/target"), Host("home/link"));
