@@ -1,5 +1,9 @@
 #include "database/class_rows.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
 #include "database/code_table.h"
 #include "database/key_check.h"
 #include "database/main_lists.h"
@@ -14,19 +18,27 @@ namespace tw {
 
 namespace {
 
-// The set numbers of the listed exercises in the viewed file, which reading the class does not
-// change: read once, not once for every student.
-std::vector<int> ColumnSets(const std::vector<std::string>& exercises) {
-  std::vector<int> sets;
-  sets.reserve(exercises.size());
+// A score string's positions (0-based) and one more, kNowhere, past the end of any text.
+constexpr std::size_t kPositions = kTextMax + 1;
+constexpr std::uint8_t kNowhere = kTextMax;
+
+// Where the listed exercises' scores stand in a score string of the viewed file, which reading the
+// class does not change: read once, not once for every student. An exercise without a set number
+// stands nowhere.
+std::vector<std::uint8_t> ColumnPositions(const std::vector<std::string>& exercises) {
+  std::vector<std::uint8_t> positions;
+  positions.reserve(exercises.size());
   for (const std::string& exercise : exercises) {
-    sets.push_back(SetNumberOf(ProfileRead(Views().viewed_file, "Sets", exercise, "", 253)));
+    const int v = SetNumberOf(ProfileRead(Views().viewed_file, "Sets", exercise, "", 253));
+    positions.push_back(v >= 1 && static_cast<std::size_t>(v) < kPositions
+                            ? static_cast<std::uint8_t>(v - 1)
+                            : kNowhere);
   }
-  return sets;
+  return positions;
 }
 
 // The value of every score character in mode, so that a row does not decode its characters one
-// call at a time.
+// call at a time. NUL, which no score string holds, has none.
 struct ScoreValues {
   std::int32_t of[256];
   explicit ScoreValues(Mode mode) {
@@ -34,20 +46,26 @@ struct ScoreValues {
   }
 };
 
-// The values of the columns of set numbers sets (0: none) for the current student, from the score
-// string and check flags that KeyCheck left.
-void AddIniColumnValues(const std::vector<int>& sets, const ScoreValues& score_values,
-                        std::vector<std::int32_t>& values) {
+// The values of the columns at positions for the current student, from the score string and check
+// flags that KeyCheck left: no score (0) where the string is too short, kFakedScore where the
+// check failed.
+void AddIniColumnValues(const std::vector<std::uint8_t>& positions,
+                        const ScoreValues& score_values, std::vector<std::int32_t>& values) {
   const ViewState& views = Views();
-  const std::string_view scores = views.current_scores;
+  // The score string with NULs after it up to every position, so that no column needs a bounds
+  // check of its own.
+  unsigned char scores[kPositions] = {};
+  const std::string_view text = views.current_scores;
+  std::memcpy(scores, text.data(), std::min(text.size(), kPositions - 1));
+  values.resize(positions.size());
+  std::int32_t* const out = values.data();
+#pragma GCC unroll 4
+  for (std::size_t i = 0; i < positions.size(); ++i) out[i] = score_values.of[scores[positions[i]]];
+  // Most files are not put to the check, or pass it: then no flag needs looking at.
   const std::string_view flags = views.check_flags;
-  for (const int v : sets) {
-    const auto at = static_cast<std::size_t>(v) - 1;
-    std::int32_t value = 0;
-    if (v != 0 && at < scores.size())
-      value = score_values.of[static_cast<unsigned char>(scores[at])];
-    if (v != 0 && at < flags.size() && flags[at] == '0') value = kFakedScore;
-    values.push_back(value);
+  if (flags.find('0') == std::string_view::npos) return;
+  for (std::size_t i = 0; i < positions.size(); ++i) {
+    if (positions[i] < flags.size() && flags[positions[i]] == '0') out[i] = kFakedScore;
   }
 }
 
@@ -61,7 +79,8 @@ void ForEachClassRow(const std::vector<std::string>& exercises, Mode mode,
   // A score file is read once for the whole class, however many students and lines it has.
   const std::vector<Text> levels =
       score_file ? ReadQuillfenClassLevels(students) : std::vector<Text>();
-  const std::vector<int> column_sets = score_file ? std::vector<int>() : ColumnSets(exercises);
+  const std::vector<std::uint8_t> columns =
+      score_file ? std::vector<std::uint8_t>() : ColumnPositions(exercises);
   const KeyCheckSets check_sets = score_file ? KeyCheckSets() : ReadKeyCheckSets();
   const ScoreValues score_values(mode);
 
@@ -78,7 +97,7 @@ void ForEachClassRow(const std::vector<std::string>& exercises, Mode mode,
       }
     } else {
       KeyCheck(check_sets);
-      AddIniColumnValues(column_sets, score_values, values);
+      AddIniColumnValues(columns, score_values, values);
     }
     visit(name, values);
   }

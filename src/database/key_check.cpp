@@ -56,8 +56,8 @@ void KeyCheck(const KeyCheckSets& sets) {
   ViewState& views = Views();
   const Text& file = views.viewed_file;
   const Text& student = views.current_student;
-  const ProfileBatch reading(file);
-  views.current_scores = UnpackPairs(ProfileRead(file, "Names", student, "", kSetStringSize));
+  views.current_scores = ProfileRead(file, "Names", student, "", kSetStringSize);
+  UnpackPairsInPlace(views.current_scores, State().mode);
   const Text& scores = views.current_scores;
   Text& flags = views.check_flags;
   flags.Clear();

@@ -34,7 +34,8 @@ struct KeyCheckSets {
 };
 KeyCheckSets ReadKeyCheckSets();
 
-// KeyCheck with the viewed file's sets already read.
+// KeyCheck with the viewed file's sets already read, for a caller that holds a batch on the viewed
+// file (as every caller does: the one-student form above and the rows of a report).
 void KeyCheck(const KeyCheckSets& sets);
 
 }  // namespace tw

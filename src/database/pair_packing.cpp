@@ -33,6 +33,11 @@ bool UnpacksWhole(std::string_view stored, Mode mode) {
   return stored.size() * 2 <= kTextMax;
 }
 
+void UnpackPairsInPlace(Text& text, Mode mode) {
+  if (mode == Mode::kVorendale || IsUnpackedLegacy(text)) return;
+  text = UnpackPairs(text.view(), mode);
+}
+
 Text UnpackPairs(std::string_view stored, Mode mode) {
   if (mode == Mode::kVorendale || IsUnpackedLegacy(stored)) return Text(stored);
   Text out;

@@ -17,6 +17,8 @@ Text PackPairs(std::string_view digits, Mode mode);
 // 48 + (c - 48) div 10. A stored value of exactly 109 digits is an older unpacked string and comes
 // back unchanged. A character outside the packed range (codes 48 to 147) gives "00".
 Text UnpackPairs(std::string_view stored, Mode mode);
+// The same in place, without a copy where the stored value is its own digit string.
+void UnpackPairsInPlace(Text& text, Mode mode);
 
 // Whether stored unpacks whole. A value of more than 127 packed characters (more than any set
 // number needs; only a damaged or foreign file holds one) unpacks to more digits than a text

@@ -24,11 +24,15 @@ void AddClassTable(const std::vector<std::string>& exercises, Mode mode, ReportL
   const bool score_file = IsQuillfenScoreFile(Views().viewed_file, mode);
   const std::int32_t expected = State().expected_level;
   std::size_t width = 0;
-  for (const std::string& name : ListEntries(StudentsList())) width = std::max(width, name.size());
+  for (const std::string& name : StudentsList().items()) width = std::max(width, name.size());
 
   const ReportColumns style = mode == Mode::kVorendale ? ReportColumns::kPercent
                               : score_file             ? ReportColumns::kLevelRightAligned
                                                        : ReportColumns::kLevelAfterSpace;
+  // Room for the rows as most are, so that the report's buffer seldom grows while they are
+  // written.
+  const std::size_t columns = exercises.size() * (mode == Mode::kVorendale ? 4 : 2);
+  out.Reserve(out.Bytes().size() + StudentsList().items().size() * (width + columns + 24) + 200);
   ReportTotals totals;
   ForEachClassRow(exercises, mode,
                   [&](const std::string& name, const std::vector<std::int32_t>& values) {

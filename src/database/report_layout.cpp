@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 #include "database/score_string.h"
 #include "database/summary_sentence.h"
@@ -16,7 +17,7 @@ constexpr const char* kMonths[] = {"January", "February", "March",     "April",
                                    "September", "October", "November", "December"};
 constexpr std::size_t kExerciseLineWidth = 50;
 
-// Appends value right-aligned in width; a row appends one for every column of every student.
+// Appends value right-aligned in width.
 void AppendRightAligned(std::string& out, std::int64_t value, std::size_t width) {
   char text[32];
   char* const end = text + sizeof text;
@@ -37,6 +38,62 @@ std::string RightAligned(std::int64_t value, std::size_t width) {
   return text;
 }
 
+// The text of every value from -99 to 100 (every percent and level a file can give) as a column
+// shows it, so that a row copies its values' texts instead of formatting each one: 250 000 of
+// them for a class of 1000 students and 249 exercises.
+constexpr std::int32_t kFirstTabled = kFakedScore;
+constexpr std::int32_t kLastTabled = 100;
+constexpr std::size_t kMaxColumnText = 4;
+struct ColumnTexts {
+  char text[kLastTabled - kFirstTabled + 1][kMaxColumnText] = {};
+  std::uint8_t size[kLastTabled - kFirstTabled + 1] = {};
+};
+
+constexpr ColumnTexts MakeColumnTexts(ReportColumns style) {
+  ColumnTexts texts;
+  const std::size_t width = style == ReportColumns::kPercent           ? 4
+                            : style == ReportColumns::kLevelRightAligned ? 2
+                                                                         : 0;
+  for (std::int32_t value = kFirstTabled; value <= kLastTabled; ++value) {
+    char digits[kMaxColumnText] = {};
+    std::size_t n = 0;
+    for (std::int32_t rest = value < 0 ? -value : value; n == 0 || rest != 0; rest /= 10) {
+      digits[n++] = static_cast<char>('0' + rest % 10);
+    }
+    if (value < 0) digits[n++] = '-';
+    if (style == ReportColumns::kLevelAfterSpace) digits[n++] = ' ';
+    while (n < width) digits[n++] = ' ';
+    const auto at = static_cast<std::size_t>(value - kFirstTabled);
+    for (std::size_t i = 0; i < n; ++i) texts.text[at][i] = digits[n - 1 - i];
+    texts.size[at] = static_cast<std::uint8_t>(n);
+  }
+  return texts;
+}
+
+constexpr ColumnTexts kPercentTexts = MakeColumnTexts(ReportColumns::kPercent);
+constexpr ColumnTexts kLevelAfterSpaceTexts = MakeColumnTexts(ReportColumns::kLevelAfterSpace);
+constexpr ColumnTexts kLevelRightAlignedTexts = MakeColumnTexts(ReportColumns::kLevelRightAligned);
+
+constexpr bool EverySizeIs(const ColumnTexts& texts, std::size_t size) {
+  for (const std::uint8_t n : texts.size) {
+    if (n != size) return false;
+  }
+  return true;
+}
+static_assert(EverySizeIs(kPercentTexts, kMaxColumnText));
+
+// A value outside the table, as the style shows it.
+void AppendColumn(std::string& out, ReportColumns style, std::int32_t value) {
+  switch (style) {
+    case ReportColumns::kPercent: AppendRightAligned(out, value, 4); break;
+    case ReportColumns::kLevelAfterSpace:
+      out += ' ';
+      AppendRightAligned(out, value, 0);
+      break;
+    case ReportColumns::kLevelRightAligned: AppendRightAligned(out, value, 2); break;
+  }
+}
+
 std::string Average(std::int32_t a, std::int32_t b, std::int32_t expected_level,
                     bool with_comparison) {
   ShortText<5> comparison;
@@ -46,19 +103,39 @@ std::string Average(std::int32_t a, std::int32_t b, std::int32_t expected_level,
   return text;
 }
 
-}  // namespace
+// What CopyTabledColumns did: up to where it copied and wrote, and the sum of the values copied.
+struct ColumnsCopied {
+  const std::int32_t* next;
+  char* write;
+  std::int32_t sum;
+  bool cheater;  // one of them was kFakedScore
+};
 
-std::string ReportLines::Bytes() const {
-  std::size_t size = 0;
-  for (const std::string& line : lines) size += line.size() + 2;
-  std::string bytes;
-  bytes.reserve(size);
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (i > 0) bytes += "\r\n";
-    bytes += lines[i];
+// Copies the texts of the values from next on to write, up to end or to a value outside the
+// table. Each copy writes all four bytes of its entry (write has room for four a value) and moves
+// on by the text's size, which is four for every entry when all_four.
+template <bool all_four>
+ColumnsCopied CopyTabledColumns(const ColumnTexts& texts, const std::int32_t* next,
+                                const std::int32_t* end, char* write) {
+  std::int32_t sum = 0;
+  // The lowest entry copied: entry 0 is kFakedScore.
+  std::size_t lowest = kLastTabled - kFirstTabled + 1;
+#pragma GCC unroll 4
+  for (; next != end; ++next) {
+    const std::int32_t value = *next;
+    // Unsigned: a value below the table wraps past its end instead of overflowing.
+    const std::size_t k =
+        static_cast<std::uint32_t>(value) - static_cast<std::uint32_t>(kFirstTabled);
+    if (k > static_cast<std::size_t>(kLastTabled - kFirstTabled)) break;
+    std::memcpy(write, texts.text[k], kMaxColumnText);
+    write += all_four ? kMaxColumnText : texts.size[k];
+    sum += value;
+    lowest = std::min(lowest, k);
   }
-  return bytes;
+  return {next, write, sum, lowest == 0};
 }
+
+}  // namespace
 
 std::string ReportTitleLine(Mode mode, int day, int month, int year) {
   std::string line = mode == Mode::kQuillfen ? "Quillfen Scores  -  " : "Vorendale Scores  -  ";
@@ -89,24 +166,38 @@ void AddExerciseBlock(Mode mode, const std::vector<std::string>& entries, Report
 void AddStudentRow(Mode mode, ReportColumns style, std::string_view name, std::size_t name_width,
                    const std::vector<std::int32_t>& values, std::int32_t expected_level,
                    ReportTotals& totals, ReportLines& out) {
-  std::string row;
-  row.reserve(std::max(name.size(), name_width) + 4 * values.size() + 32);
+  std::string& row = out.StartLine();
   row += name;
-  if (row.size() < name_width) row.append(name_width - row.size(), ' ');
+  if (name.size() < name_width) row.append(name_width - name.size(), ' ');
+  const ColumnTexts& texts = style == ReportColumns::kPercent           ? kPercentTexts
+                             : style == ReportColumns::kLevelAfterSpace ? kLevelAfterSpaceTexts
+                                                                        : kLevelRightAlignedTexts;
+  // Room for every column at its widest tabled text. A value outside the table is appended on
+  // its own, and the room made again for the columns after it.
+  std::size_t at = row.size();
+  row.resize(at + kMaxColumnText * values.size());
   std::int32_t sum = 0;
   bool cheater = false;
-  for (const std::int32_t value : values) {
-    switch (style) {
-      case ReportColumns::kPercent: AppendRightAligned(row, value, 4); break;
-      case ReportColumns::kLevelAfterSpace:
-        row += ' ';
-        AppendRightAligned(row, value, 0);
-        break;
-      case ReportColumns::kLevelRightAligned: AppendRightAligned(row, value, 2); break;
-    }
-    if (value == kFakedScore) cheater = true;
-    sum += value;
+  const std::int32_t* next = values.data();
+  const std::int32_t* const end = next + values.size();
+  for (;;) {
+    char* const write = row.data() + at;
+    const ColumnsCopied copied = style == ReportColumns::kPercent
+                                     ? CopyTabledColumns<true>(kPercentTexts, next, end, write)
+                                     : CopyTabledColumns<false>(texts, next, end, write);
+    sum += copied.sum;
+    cheater |= copied.cheater;
+    at = static_cast<std::size_t>(copied.write - row.data());
+    next = copied.next;
+    if (next == end) break;
+    row.resize(at);
+    AppendColumn(row, style, *next);
+    sum += *next;
+    ++next;
+    at = row.size();
+    row.resize(at + kMaxColumnText * static_cast<std::size_t>(end - next));
   }
+  row.resize(at);
   const auto count = static_cast<std::int32_t>(values.size());
   if (count == 0) {
     row += " No scores are listed.";
@@ -125,7 +216,6 @@ void AddStudentRow(Mode mode, ReportColumns style, std::string_view name, std::s
     totals.students_with_columns += 1;
     if (!cheater) totals.honest_count += 1;
   }
-  out.Add(std::move(row));
   if (cheater) out.Add(" " + std::string(name) + " faked the \"-99\" scores!");
 }
 

@@ -14,11 +14,23 @@
 namespace tw {
 
 // Lines joined by CR LF, the last one without a line end. Rows can be far longer than a short
-// text, so the report is built in ordinary strings.
-struct ReportLines {
-  std::vector<std::string> lines;
-  void Add(std::string line) { lines.push_back(std::move(line)); }
-  std::string Bytes() const;
+// text, and a class of a thousand rows makes a report of a megabyte: the whole report is one
+// buffer, and rows are written straight into it instead of being built apart and joined.
+class ReportLines {
+ public:
+  void Add(std::string_view line) { StartLine() += line; }
+  // Ends the line before (an empty line too) and gives the buffer, to append the new line to.
+  std::string& StartLine() {
+    if (any_line_) bytes_ += "\r\n";
+    any_line_ = true;
+    return bytes_;
+  }
+  void Reserve(std::size_t size) { bytes_.reserve(size); }
+  const std::string& Bytes() const { return bytes_; }
+
+ private:
+  std::string bytes_;
+  bool any_line_ = false;
 };
 
 // "Vorendale Scores  -  5 May 2024"; month 1 to 12.

@@ -40,6 +40,7 @@ class Control {
   void ResetContent();
   int Count() const { return static_cast<int>(items_.size()); }
   std::string GetItemText(int index) const;  // "" when out of range
+  const std::vector<std::string>& items() const { return items_; }
   int FindStringExact(int start, std::string_view text) const;  // whole text, any case
   int FindString(int start, std::string_view prefix) const;     // prefix, any case
   // Selects the first entry that begins with prefix (any case): the current selection of a

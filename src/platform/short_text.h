@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace tw {
 
@@ -27,6 +28,9 @@ class ShortText {
   ShortText(std::string_view text) : s_(text.substr(0, Max)) {}  // NOLINT: implicit by design
   ShortText(const char* text) : ShortText(std::string_view(text)) {}  // NOLINT
   ShortText(const std::string& text) : ShortText(std::string_view(text)) {}  // NOLINT
+  ShortText(std::string&& text) : s_(std::move(text)) {  // NOLINT: takes the bytes, no copy
+    if (s_.size() > Max) s_.resize(Max);
+  }
   template <std::size_t M>
   ShortText(const ShortText<M>& other) : ShortText(other.view()) {}  // NOLINT
 
@@ -58,7 +62,8 @@ class ShortText {
   }
   // Appends c until the text has length characters (or is full).
   void PadTo(std::size_t length, char c) {
-    while (s_.size() < length && s_.size() < Max) s_.push_back(c);
+    const std::size_t target = length < Max ? length : Max;
+    if (s_.size() < target) s_.append(target - s_.size(), c);
   }
   // Keeps the first length characters.
   void Truncate(std::size_t length) {

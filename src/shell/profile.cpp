@@ -60,11 +60,15 @@ Text ProfileRead(std::string_view dos_path, std::string_view section, std::strin
                  std::string_view default_value, std::size_t size) {
   std::string scratch;
   const std::string& host = HostPath(dos_path, scratch);
-  const std::optional<std::string> value =
+  std::optional<std::string> value =
       host.empty() ? std::nullopt : ini::ReadValue(host, section, key);
-  const std::string_view text = value ? std::string_view(*value)
-                                      : default_value.substr(0, default_value.find('\0'));
-  return Text(text.substr(0, size == 0 ? 0 : size - 1));
+  const std::size_t room = size == 0 ? 0 : size - 1;
+  if (value) {
+    // Taken over rather than copied: the rows of a report read a long value per student.
+    if (value->size() > room) value->resize(room);
+    return Text(std::move(*value));
+  }
+  return Text(default_value.substr(0, default_value.find('\0')).substr(0, room));
 }
 
 std::vector<Text> ProfileListKeys(std::string_view dos_path, std::string_view section) {

@@ -63,6 +63,20 @@ TEST(PairPackingTest, FollowsTheCurrentModeWithoutOne) {
   ResetState();
 }
 
+TEST(PairPackingTest, InPlaceGivesWhatACopyGives) {
+  std::string legacy;
+  for (int i = 0; i < 109; ++i) legacy += static_cast<char>('0' + i % 10);
+  const std::string stored[] = {"", "E3", legacy, legacy.substr(0, 108), "!!Z1\x96",
+                                std::string(200, 'c'), {char(47), char(148), char(255)}};
+  for (const Mode mode : {Mode::kVorendale, Mode::kQuillfen}) {
+    for (const std::string& value : stored) {
+      Text text = value;
+      UnpackPairsInPlace(text, mode);
+      EXPECT_EQ(text, UnpackPairs(value, mode)) << value;
+    }
+  }
+}
+
 TEST(PairPackingTest, EveryPairComesBack) {
   for (int a = 0; a <= 9; ++a) {
     for (int b = 0; b <= 9; ++b) {

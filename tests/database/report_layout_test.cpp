@@ -2,10 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 namespace tw {
 namespace {
 
-std::vector<std::string> Lines(const ReportLines& r) { return r.lines; }
+std::vector<std::string> Lines(const ReportLines& r) {
+  std::vector<std::string> lines;
+  const std::string& bytes = r.Bytes();
+  for (std::size_t start = 0;;) {
+    const std::size_t end = bytes.find("\r\n", start);
+    lines.push_back(bytes.substr(start, end - start));
+    if (end == std::string::npos) return lines;
+    start = end + 2;
+  }
+}
 
 TEST(ReportLayoutTest, VorendaleClassReportLineForLine) {
   ReportLines r;
@@ -58,6 +69,38 @@ TEST(ReportLayoutTest, ScoreFileColumnsRightAlignedAndRowWithoutColumns) {
                                       "Average of 1 students  >  1.50"}));
 }
 
+TEST(ReportLayoutTest, EveryValueShowsAsItsStyleFormatsIt) {
+  // Every value a file can give and many that only a damaged one can, in one row per style.
+  std::vector<std::int32_t> values;
+  for (std::int32_t v = -1234; v <= 1234; ++v) values.push_back(v);
+  for (const std::int32_t v : {-1000000, 99999, 12345678}) values.push_back(v);
+  struct Case {
+    Mode mode;
+    ReportColumns style;
+    const char* format;
+  };
+  const Case cases[] = {{Mode::kVorendale, ReportColumns::kPercent, "%4d"},
+                        {Mode::kQuillfen, ReportColumns::kLevelAfterSpace, " %d"},
+                        {Mode::kQuillfen, ReportColumns::kLevelRightAligned, "%2d"}};
+  for (const Case& c : cases) {
+    std::string expected = "Name ";
+    for (const std::int32_t v : values) {
+      char text[16];
+      std::snprintf(text, sizeof text, c.format, v);
+      expected += text;
+    }
+    ReportLines r;
+    r.Add("before");
+    ReportTotals totals;
+    AddStudentRow(c.mode, c.style, "Name", 5, values, 3, totals, r);
+    const std::vector<std::string> lines = Lines(r);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "before");
+    EXPECT_EQ(lines[1].substr(0, expected.size()), expected) << c.format;
+    EXPECT_EQ(lines[1].substr(expected.size(), 4), "  > ") << c.format;
+  }
+}
+
 TEST(ReportLayoutTest, NonCheaterLineOnlyForAMixedClass) {
   for (const bool all_faked : {false, true}) {
     ReportLines r;
@@ -66,9 +109,9 @@ TEST(ReportLayoutTest, NonCheaterLineOnlyForAMixedClass) {
     AddStudentRow(Mode::kVorendale, ReportColumns::kPercent, "A", 1, {v, 100}, 0, totals, r);
     AddStudentRow(Mode::kVorendale, ReportColumns::kPercent, "B", 1, {v, 0}, 0, totals, r);
     AddClassLines(Mode::kVorendale, totals, 0, r);
-    EXPECT_EQ(r.lines.back(), all_faked ? "Average of 2 students  >  -24%"
+    EXPECT_EQ(Lines(r).back(), all_faked ? "Average of 2 students  >  -24%"
                                         : "Average of 2 students  >  60%");
-    EXPECT_EQ(r.lines.front(), all_faked ? "A -99 100  >   0%" : "A  70 100  >  85%");
+    EXPECT_EQ(Lines(r).front(), all_faked ? "A -99 100  >   0%" : "A  70 100  >  85%");
   }
 }
 
@@ -80,8 +123,8 @@ TEST(ReportLayoutTest, ALargeClassDoesNotOverflowTheClassFigures) {
   }
   AddStudentRow(Mode::kVorendale, ReportColumns::kPercent, "B", 1, {-99, 100}, 0, totals, r);
   AddClassLines(Mode::kVorendale, totals, 0, r);
-  EXPECT_EQ(r.lines[r.lines.size() - 2], "Average of 401 students  >  99%");
-  EXPECT_EQ(r.lines.back(), "Average of 400 non-cheaters  >  100%");
+  EXPECT_EQ(Lines(r).end()[-2], "Average of 401 students  >  99%");
+  EXPECT_EQ(Lines(r).back(), "Average of 400 non-cheaters  >  100%");
 
   ReportLines q;
   ReportTotals levels;
@@ -89,7 +132,7 @@ TEST(ReportLayoutTest, ALargeClassDoesNotOverflowTheClassFigures) {
     AddStudentRow(Mode::kQuillfen, ReportColumns::kLevelAfterSpace, "A", 1, {9, 9}, 6, levels, q);
   }
   AddClassLines(Mode::kQuillfen, levels, 6, q);
-  EXPECT_EQ(q.lines.back(), "Average of 4000 students  >  9.00");
+  EXPECT_EQ(Lines(q).back(), "Average of 4000 students  >  9.00");
 }
 
 TEST(ReportLayoutTest, TwentyCodesMakeTwoLines) {
@@ -98,17 +141,18 @@ TEST(ReportLayoutTest, TwentyCodesMakeTwoLines) {
                                           "EFE", "EFM", "EFH", "EAE", "EAM", "EAH"};
   ReportLines r;
   AddExerciseBlock(Mode::kQuillfen, codes, r);
-  ASSERT_EQ(r.lines.size(), 2u);
-  EXPECT_EQ(r.lines[0], "AEM AET AHM AHT DEM DET DHM DHT ETE ETM ETH EUE EUM ");
-  EXPECT_EQ(r.lines[0].size(), 52u);
-  EXPECT_EQ(r.lines[1], "EUH EFE EFM EFH EAE EAM EAH ");
+  const std::vector<std::string> lines = Lines(r);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0], "AEM AET AHM AHT DEM DET DHM DHT ETE ETM ETH EUE EUM ");
+  EXPECT_EQ(lines[0].size(), 52u);
+  EXPECT_EQ(lines[1], "EUH EFE EFM EFH EAE EAM EAH ");
 }
 
 TEST(ReportLayoutTest, QuillfenBlockEndingExactlyAtTheLimitEndsOnce) {
   std::vector<std::string> codes(13, "ABC");
   ReportLines r;
   AddExerciseBlock(Mode::kQuillfen, codes, r);
-  EXPECT_EQ(r.lines.size(), 1u);
+  EXPECT_EQ(Lines(r).size(), 1u);
 }
 
 TEST(ReportLayoutTest, OneStudentEntryValues) {

@@ -35,6 +35,14 @@ TEST(ShortText, CutsAtItsMaximum) {
   EXPECT_LT(Text("AB"), Text("ABC"));
   EXPECT_LT(Text("B"), Text("a"));
   EXPECT_LT(Text("z"), Text("\xfc"));  // bytes compare unsigned
+
+  Text padded("ab");
+  padded.PadTo(1, '!');  // never shortens
+  EXPECT_EQ(padded, "ab");
+  padded.PadTo(4, '!');
+  EXPECT_EQ(padded, "ab!!");
+  padded.PadTo(300, '!');
+  EXPECT_EQ(padded.view(), "ab" + std::string(253, '!'));
 }
 
 
