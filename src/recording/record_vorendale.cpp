@@ -189,10 +189,14 @@ std::string RecordVorendaleScores() {
   // New students are taken only while the data file's names list has room: past it a student
   // could not be listed there, and its entry would show cut.
   KeyListRoom room(data_file, "Names");
+  // What the key check reads besides each student's own lines ("Misc" and "Sets" of the viewed
+  // file) is read once: the loop writes only students' lines, even when the viewed file is the
+  // data file itself.
+  const KeyCheckSets check_sets = ReadKeyCheckSets();
   int recorded = 0;
   for (const std::string& name : ListEntries(students)) {
     views.current_student = name;
-    KeyCheck();
+    KeyCheck(check_sets);
     if (!StorableName(name)) {
       left_out.unstorable_students.Add(views.current_student, MappedScores());
       continue;

@@ -52,6 +52,38 @@ TEST_F(RecordVorendaleTest, BestScoresStayTheFakedMarkWinsAndNewExercisesGetTheN
   EXPECT_EQ(Exercises(), (std::vector<std::string>{"Ex A", "Ex B", "Ex C", "Ex D"}));
 }
 
+// Each student of the disk is checked against the same key and sets, with his own check string.
+TEST_F(RecordVorendaleTest, EveryStudentIsCheckedWithHisOwnCheckString) {
+  WriteHome("class.sco", "[Misc]\r\nNumber of sets=0\r\n");
+  const std::string key = "QZ7kw#pL";
+  const auto check = [&](const char* student, const char* exercise, int p, bool genuine) {
+    const char c = ScoreCheckChar(student, exercise, key, p, true);
+    return std::string(1, genuine ? c : (c == '#' ? '$' : '#'));
+  };
+  WriteHome("DISK/VD.INI",
+            "[Misc]\r\nSKey=" + key + "\r\n[Sets]\r\nEx A=1\r\nEx B=2\r\n[Names]\r\n" +
+                "Smith, Ann=" + Score(80) + Score(90) + "\r\nLee, Cy=" + Score(60) + Score(70) +
+                "\r\n[Verify]\r\nSmith, Ann=" + check("Smith, Ann", "Ex A", 80, true) +
+                check("Smith, Ann", "Ex B", 90, false) + "\r\nLee, Cy=" +
+                check("Lee, Cy", "Ex A", 60, false) + check("Lee, Cy", "Ex B", 70, true) + "\r\n");
+  Record();
+  EXPECT_EQ(DataValue(kData, "Names", "Smith, Ann"), Score(80) + "1");
+  EXPECT_EQ(DataValue(kData, "Names", "Lee, Cy"), "1" + Score(70));
+}
+
+// The data file named in the box is read as the student file while the recording writes it.
+TEST_F(RecordVorendaleTest, TheDataFileRecordedIntoItselfStaysAsItWas) {
+  StartIn(Mode::kVorendale, "C:\\class.sco");
+  const std::string data = "[Misc]\r\nNumber of sets=2\r\n[Sets]\r\nEx A=1\r\nEx B=2\r\n"
+                           "[Names]\r\nSmith, Ann=" + Score(80) + "1\r\nLee, Cy=!" + Score(70) +
+                           "\r\n";
+  WriteHome("class.sco", data);
+  ini::DropCacheForTests();
+  Record();
+  EXPECT_EQ(ReadHome("class.sco"), data);
+  EXPECT_EQ(Label(kStudentsCaption), "2 students recorded");
+}
+
 TEST_F(RecordVorendaleTest, ALowerScoreLeavesTheDataFileAsItWas) {
   const std::string data = "[Misc]\r\nNumber of sets=1\r\n[Sets]\r\nEx A=1\r\n"
                            "[Names]\r\nSmith, Ann=" + Score(90) + "\r\nJones, Bo=\r\n";
