@@ -37,22 +37,19 @@ ClassTable ReadClassTable() {
   table.expected_level = State().expected_level;
   for (const std::string& entry : ListEntries(ExercisesList()))
     table.exercises.push_back(ExerciseNameOf(entry));
-  // The walk moves the current student; the one-student view keeps its own.
-  ViewState& views = Views();
-  const Text student = views.current_student, scores = views.current_scores,
-             flags = views.check_flags;
+  // The walk moves the current student and, for a score file, the selection and the view's
+  // form: the view is left as it was, so a Print after it still writes what the lists show.
+  const ViewState view = Views();
   {
     WarningBudget budget;
-    const ProfileBatch reading_viewed(views.viewed_file);
+    const ProfileBatch reading_viewed(view.viewed_file);
     ForEachClassRow(table.exercises, table.mode,
                     [&](const std::string& name, const std::vector<std::int32_t>& values) {
                       table.rows.push_back({name, values});
                     });
     budget.Close();
   }
-  views.current_student = student;
-  views.current_scores = scores;
-  views.check_flags = flags;
+  Views() = view;
   return table;
 }
 

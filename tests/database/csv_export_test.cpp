@@ -87,6 +87,24 @@ TEST_F(CsvExportTest, QuillfenLevelsFromTheDataFileAndTheScoreFile) {
   EXPECT_EQ(Export(), csv);
 }
 
+// Reading the whole class walks every student of a score file, which moves the view's student,
+// its selection and its form: an export leaves the one-student view as it was, so the Print
+// after it still writes that student's form.
+TEST_F(CsvExportTest, AScoreFilesOneStudentViewIsLeftAsItWas) {
+  StartIn(Mode::kQuillfen);
+  WriteScoreQf({{"Ann", "AEM", '3'}, {"Ann", "AET", '4'}, {"Bert", "AEM", '5'}});
+  Command(kStudentDiskRadio);
+  ClickStudent("Ann");
+  const ViewState before = Views();
+  ASSERT_TRUE(before.one_student);
+  Export();
+  EXPECT_TRUE(Views().one_student);
+  EXPECT_EQ(Views().current_student.str(), before.current_student.str());
+  EXPECT_EQ(Views().current_scores.str(), before.current_scores.str());
+  EXPECT_EQ(Views().viewed_selected, before.viewed_selected);
+  EXPECT_EQ(Views().selected_count, before.selected_count);
+}
+
 TEST_F(CsvExportTest, NothingListedOrAFileThatCannotBeWrittenIsTold) {
   StartIn(Mode::kVorendale);
   WriteHome("class.sco", "[Sets]\r\n[Names]\r\n");
