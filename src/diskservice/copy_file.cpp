@@ -33,7 +33,8 @@ bool CopyStudentFile(const std::string& source, const std::string& destination,
   std::uint16_t date = 0, time = 0;
   const bool dated = from.GetDateTime(date, time);
   dos::File to;
-  if (to.Create(destination) != dos::kOk) return false;
+  // A link on the disk, also in a folder of a fixed drive, gives way to the copy.
+  if (to.Create(destination, dos::File::Links::kNever) != dos::kOk) return false;
 
   win::SetCaption(win::MainWindow(), "Hit ESC to cancel. Copying file " + UpperCopy(name));
   win::PumpMessages();

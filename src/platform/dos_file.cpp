@@ -99,10 +99,10 @@ bool Flushed(int result) {
 
 // A removable disk is outside input: a file created there never writes through a link, which
 // could lead to a file that merely looks like one of the disk's. ToHost has already refused a
-// link that leads off the disk. True when the path lies on a removable drive.
-bool ReplaceLinkOnRemovableDrive(std::string_view dos_path, const std::string& host) {
+// link that leads off the disk. True when the path lies on a removable drive, or always.
+bool ReplaceLink(std::string_view dos_path, const std::string& host, bool always) {
   const std::optional<internal::DosPath> path = internal::ParseDosPath(dos_path);
-  if (!path || GetDriveType(path->drive) != kDriveRemovable) return false;
+  if (!always && (!path || GetDriveType(path->drive) != kDriveRemovable)) return false;
   struct stat st;
   if (lstat(host.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) unlink(host.c_str());
   return true;
@@ -146,11 +146,11 @@ int File::Open(std::string_view dos_path, Mode mode) {
   return kOk;
 }
 
-int File::Create(std::string_view dos_path) {
+int File::Create(std::string_view dos_path, Links links) {
   Close();
   const std::string host = ToHost(dos_path);
   if (host.empty()) return kPathNotFound;
-  const bool no_links = ReplaceLinkOnRemovableDrive(dos_path, host);
+  const bool no_links = ReplaceLink(dos_path, host, links == Links::kNever);
   struct stat st;
   if (stat(host.c_str(), &st) == 0 && (!S_ISREG(st.st_mode) || IsReadOnly(st)))
     return kAccessDenied;

@@ -193,6 +193,9 @@ class SearchFolder {
 class File {
  public:
   enum class Mode { kRead, kWrite, kReadWrite };
+  // kNever for a file on a student disk, which is outside input on any drive (a folder of a fixed
+  // drive too): Create then replaces a link there as it does on a removable drive.
+  enum class Links { kAsTheDriveHasIt, kNever };
   File() = default;
   ~File();
   File(File&& other) noexcept;
@@ -202,7 +205,8 @@ class File {
 
   // 0 or a DOS error code.
   int Open(std::string_view dos_path, Mode mode);
-  int Create(std::string_view dos_path);  // truncates an existing file
+  int Create(std::string_view dos_path,  // truncates an existing file
+             Links links = Links::kAsTheDriveHasIt);
   // Bytes read or written, or -1 on error; a write that stops early (a full disk) gives the
   // bytes that were written.
   long Read(void* buffer, std::size_t count);

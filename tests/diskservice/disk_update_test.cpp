@@ -2,6 +2,7 @@
 // desktop answering the questions: the failures that the transcripts cannot inject.
 #include <sys/stat.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -173,6 +174,45 @@ TEST_F(DiskUpdateTest, TheBufferFallsBackAndTooLittleMemoryIsSaidWithoutTheVoice
   EXPECT_EQ(TakeBoxTexts(), std::vector<std::string>{"There's too little RAM to copy the files."});
   EXPECT_TRUE(desktop_.sounds.empty());
   EXPECT_FALSE(std::filesystem::exists(temp_.File("floppy/LESSON1.EXE")));
+}
+
+// A student disk is outside input on every drive: a link in the place of an update file (here to
+// the class's data file) is never written through. On a fixed drive's folder the link gives way
+// to a copy of its own; on a removable disk a link that leads off the disk is a copy error.
+TEST_F(DiskUpdateTest, AnUpdateNeverWritesThroughALinkOnTheStudentDisk) {
+  struct Case {
+    const char* disk;    // the student disk, as typed
+    const char* folder;  // its folder below the test's folder
+    std::vector<std::string> messages;
+    bool replaced;  // the disk then holds a copy of its own
+  };
+  const Case cases[] = {
+      {"E:\\ANN", "classdisks/ANN", {}, true},
+      {"A:", "floppy", {"Error in copying file C:\\UPD\\LESSON2.EXE!"}, false},
+  };
+  std::filesystem::create_directories(temp_.File("classdisks/ANN"));
+  dos::MapDrive('E', temp_.File("classdisks"), dos::kDriveFixed);
+  const std::string data = "[Names]\r\nJones, Eve=abc\r\n";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.disk);
+    temp_.Write("home/CLASS.SCO", data);
+    // Older than the update file, so that the update means to replace what the link names.
+    std::filesystem::last_write_time(
+        temp_.File("home/CLASS.SCO"),
+        std::filesystem::last_write_time(temp_.File("home/UPD/LESSON2.EXE")) - std::chrono::hours(48));
+    const std::filesystem::path link = temp_.File(std::string(c.folder) + "/LESSON2.EXE");
+    std::filesystem::remove(link);
+    std::filesystem::create_symlink(temp_.File("home/CLASS.SCO"), link);
+    Type(kStudentDiskBox, c.disk);
+    for (std::size_t i = 0; i < c.messages.size(); ++i) desktop_.answers.push_back(win::IDOK);
+    UpdateStudentDisk();
+    EXPECT_EQ(TakeBoxTexts(), c.messages);
+    EXPECT_EQ(temp_.Read("home/CLASS.SCO"), data);
+    EXPECT_EQ(std::filesystem::is_symlink(link), !c.replaced);
+    if (c.replaced) {
+      EXPECT_EQ(temp_.Read(std::string(c.folder) + "/LESSON2.EXE"), "second");
+    }
+  }
 }
 
 TEST_F(DiskUpdateTest, AReadOnlyScoreFileSurvivesTheErase) {
