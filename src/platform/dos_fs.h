@@ -120,6 +120,8 @@ std::string ToHost(std::string_view dos_path);
 // linked into a shared folder stays shared. On removable drives it is ToHost: nothing is ever
 // written through a link there.
 std::string ToHostFile(std::string_view dos_path);
+// True when the path's last name is a symbolic link (whatever it leads to, if anything).
+bool IsSymbolicLink(std::string_view dos_path);
 // The full DOS form of a path: drive, "\" separators, "." and ".." folded.
 std::string FullDosPath(std::string_view dos_path);
 // True for a path that a person typed, dropped or picked in host form ("/..." or "~/...").

@@ -115,6 +115,12 @@ std::string ToHostFile(std::string_view dos_path) {
   return host;
 }
 
+bool IsSymbolicLink(std::string_view dos_path) {
+  const std::string host = ToHost(dos_path);
+  struct stat st;
+  return !host.empty() && lstat(host.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
 std::string FullDosPath(std::string_view dos_path) {
   const std::optional<DosPath> path = internal::ParseDosPath(dos_path);
   return path ? internal::FormatDosPath(*path) : std::string();

@@ -145,8 +145,10 @@ std::string ConvertScoreFile(FoldOutcome& outcome) {
     return ("I can't read " + score_vd + ", so its new scores are not taken in.").str();
   }
 
+  // A vd.vd that is a link could lead the fold into any file of the teacher's (a folder of a
+  // fixed drive follows links), so the disk's scores are not taken in rather than written there.
   ProfileBatch batch(vd);
-  if (ProfileUnreadable(vd)) {
+  if (dos::IsSymbolicLink(vd) || ProfileUnreadable(vd)) {
     outcome = FoldOutcome::kNotTakenIn;
     return "I can't read " + vd.str() + ", so the new scores of " + score_vd.str() +
            " are not taken in.";

@@ -1,8 +1,8 @@
-// Hostile student disks in a removable drive: links that loop or lead off the disk, a FIFO, a
-// device, a sparse file of 1 GB, 10 000 nested folders, names that are ini syntax or bytes above
-// 127, folders where files should be. Recording, viewing the disk and one student, and viewing the
-// class each end (a child process runs them under a watchdog), take bounded memory, and write
-// nothing outside the disk and the home.
+// Hostile student disks in a removable drive, and one in a folder of a fixed drive: links that
+// loop or lead off the disk, a FIFO, a device, a sparse file of 1 GB, 10 000 nested folders, names
+// that are ini syntax or bytes above 127, folders where files should be. Recording, viewing the
+// disk and one student, and viewing the class each end (a child process runs them under a
+// watchdog), take bounded memory, and write nothing outside the disk and the home.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -40,6 +40,8 @@ struct HostileCase {
   // Lays the disk out: disk is the drive's folder (A:\), outside a folder off the disk.
   std::function<void(const fs::path& disk, const fs::path& outside)> make;
   const char* student_disk = "A:\\";
+  // A student disk may also be a folder of a fixed drive: outside input all the same.
+  dos::DriveType drive_type = dos::kDriveRemovable;
 };
 
 void WriteFile(const fs::path& path, const std::string& bytes) {
@@ -136,6 +138,13 @@ const HostileCase kCases[] = {
        fs::create_symlink(outside / "class", disk / "CLASS");
      },
      "A:\\CLASS"},
+    {"in a folder of a fixed drive vd.vd links to a file off the folder", Mode::kVorendale,
+     [](const fs::path& disk, const fs::path& outside) {
+       WriteFile(disk / "ANN" / "score.vd", VdLine("Ann", "Lee", "ADD1", 90));
+       WriteFile(outside / "victim.ini", "[Names]\r\nLee, Ann=\r\n[Sets]\r\nADD1=1\r\n");
+       fs::create_symlink(outside / "victim.ini", disk / "ANN" / "vd.vd");
+     },
+     "A:\\ANN", dos::kDriveFixed},
 };
 
 // Every file below a folder (links not followed) with its bytes and modification time.
@@ -190,7 +199,7 @@ TEST_P(HostileDiskTest, EndsInBoundedMemoryAndChangesNothingOffTheDisk) {
   fs::create_directories(disk);
   fs::create_directories(outside);
   c.make(disk, outside);
-  dos::MapDrive('A', disk.string(), dos::kDriveRemovable);
+  dos::MapDrive('A', disk.string(), c.drive_type);
   StartIn(c.mode, c.student_disk);
   const auto before = Snapshot(outside);
 
