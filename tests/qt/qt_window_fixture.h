@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
@@ -23,6 +25,8 @@
 
 #include "database/view_state.h"
 #include "platform/qt/control_view.h"
+#include "platform/qt/main_menu.h"
+#include "platform/qt/main_window_view.h"
 #include "platform/qt/qt_desktop.h"
 #include "platform/window_engine.h"
 #include "shell/shell_test_home.h"
@@ -65,6 +69,19 @@ class QtWindowTest : public ShellTestHome {
   // Lets Qt and the engine's queue run until nothing is left to do.
   static void Settle() {
     for (int i = 0; i < 5; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents);
+  }
+
+  // Opens File and clicks the item where it is drawn, as a person does.
+  void ClickFileItem(int command) {
+    auto& menu = *dynamic_cast<qt::MainWindowView*>(MainView())->menu();
+    QMenu* file = menu.Popup(0);
+    file->popup(MainView()->mapToGlobal(QPoint(10, 10)));
+    Settle();
+    QAction* item = menu.Action(command);
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(item->isEnabled());
+    QTest::mouseClick(file, Qt::LeftButton, {}, file->actionGeometry(item).center());
+    Settle();
   }
 
   QMainWindow* MainView() const { return dynamic_cast<QMainWindow*>(desktop_->WidgetOf(main_)); }

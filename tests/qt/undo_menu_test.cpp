@@ -19,18 +19,6 @@ namespace {
 
 class QtUndoMenu : public PictureTest {
  protected:
-  // Opens File and clicks the item where it is drawn.
-  void ClickFileItem(int command) {
-    auto& menu = *dynamic_cast<qt::MainWindowView*>(MainView())->menu();
-    QMenu* file = menu.Popup(0);
-    file->popup(MainView()->mapToGlobal(QPoint(10, 10)));
-    Settle();
-    QAction* item = menu.Action(command);
-    ASSERT_NE(item, nullptr);
-    ASSERT_TRUE(item->isEnabled());
-    QTest::mouseClick(file, Qt::LeftButton, {}, file->actionGeometry(item).center());
-    Settle();
-  }
   std::vector<std::string> ListedStudents() {
     std::vector<std::string> names;
     auto* list = Widget<QListWidget>(kStudentsList);
