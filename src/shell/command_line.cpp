@@ -38,6 +38,24 @@ bool ParseDrive(std::string_view value, DriveOption& drive) {
   return true;
 }
 
+// The options that take one text and keep it as given.
+struct TextOption {
+  const char* name;
+  std::optional<std::string> LaunchOptions::*member;
+};
+constexpr TextOption kTextOptions[] = {
+    {"--script", &LaunchOptions::script},
+    {"--now", &LaunchOptions::now},
+    {"--export-csv", &LaunchOptions::export_csv},
+    {"--pdf", &LaunchOptions::pdf},
+};
+
+const TextOption* FindTextOption(std::string_view arg) {
+  for (const TextOption& option : kTextOptions)
+    if (arg == option.name) return &option;
+  return nullptr;
+}
+
 }  // namespace
 
 std::string UsageText() {
@@ -106,22 +124,10 @@ std::optional<LaunchOptions> ParseCommandLine(int argc, char** argv, std::string
         return std::nullopt;
       }
       options.drives.push_back(drive);
-    } else if (arg == "--script") {
-      const char* v = value("--script");
+    } else if (const auto* text = FindTextOption(arg)) {
+      const char* v = value(text->name);
       if (!v) return std::nullopt;
-      options.script = v;
-    } else if (arg == "--now") {
-      const char* v = value("--now");
-      if (!v) return std::nullopt;
-      options.now = v;
-    } else if (arg == "--export-csv") {
-      const char* v = value("--export-csv");
-      if (!v) return std::nullopt;
-      options.export_csv = v;
-    } else if (arg == "--pdf") {
-      const char* v = value("--pdf");
-      if (!v) return std::nullopt;
-      options.pdf = v;
+      options.*(text->member) = v;
     } else if (arg == "--refuse-shortcut") {
       options.refuse_shortcut = true;
     } else if (arg.size() > 1 && arg[0] == '-' && arg != "-") {
