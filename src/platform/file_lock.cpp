@@ -66,8 +66,9 @@ FileLock::State FileLock::TryFolder() {
   }
   if (flock(folder_fd_, LOCK_EX | LOCK_NB) != 0)
     return errno == EWOULDBLOCK ? State::kBusy : State::kUnneeded;
+  const std::string now = ToHost(dos_path_);
   struct stat named {};
-  if (!ToHost(dos_path_).empty() && stat(ToHost(dos_path_).c_str(), &named) == 0) {
+  if (!now.empty() && stat(now.c_str(), &named) == 0) {
     CloseFolder();
     return TryOnce();
   }
