@@ -203,8 +203,12 @@ bool DiskPresent(int drive_index) {
 std::uint64_t FreeSpace(int drive_index) { return KnownFreeSpace(drive_index).value_or(0); }
 
 std::optional<std::uint64_t> KnownFreeSpace(int drive_index) {
-  if (!DiskPresent(drive_index)) return std::nullopt;
-  if (const auto& given = Map().drives[drive_index].free_space) return *given;
+  // Only a folder that was mapped, never a mounted volume, has a free space given: it holds a disk
+  // while the folder is there. For the others one statvfs is both DiskPresent's test and the
+  // figure.
+  const Drive* drive = DriveAt(drive_index);
+  if (drive && drive->free_space && internal::IsHostDirectory(drive->folder))
+    return *drive->free_space;
   struct statvfs st;
   if (!StatDrive(drive_index, st)) return std::nullopt;
   return static_cast<std::uint64_t>(st.f_bavail) * st.f_frsize;
