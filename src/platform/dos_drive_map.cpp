@@ -118,22 +118,6 @@ bool SetHome(const std::string& host_dir) {
 
 const std::string& HomeHostPath() { return Map().home; }
 
-std::optional<std::uint64_t> TakeFreeSpaceSuffix(std::string_view& value) {
-  const std::size_t comma = value.rfind(',');
-  if (comma == std::string_view::npos) return std::nullopt;
-  std::string_view rest = value.substr(comma + 1);
-  while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t')) rest.remove_prefix(1);
-  while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t')) rest.remove_suffix(1);
-  if (rest.size() < 6 || !EqualsIgnoreAsciiCase(rest.substr(0, 5), "free=")) return std::nullopt;
-  std::uint64_t bytes = 0;
-  for (const char c : rest.substr(5)) {
-    if (c < '0' || c > '9' || bytes > (UINT64_MAX - 9) / 10) return std::nullopt;
-    bytes = bytes * 10 + static_cast<std::uint64_t>(c - '0');
-  }
-  value = value.substr(0, comma);
-  return bytes;
-}
-
 void MapDrive(char letter, const std::string& host_dir, DriveType type,
               std::optional<std::uint64_t> free_space) {
   const int index = internal::DriveIndexOf(letter);

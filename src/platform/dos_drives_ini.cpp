@@ -6,11 +6,13 @@
 // A value is a folder, optionally followed by ",removable" or ",fixed" (removable when omitted),
 // then optionally by ",free=BYTES", the free space that the drive reports.
 // C: and Z: cannot be remapped. A relative folder is taken from the home.
+#include <cstdint>
+
 #include "platform/ascii_case.h"
 #include "platform/dos_internal.h"
 #include "platform/ini_file.h"
 
-namespace tw::dos::internal {
+namespace tw::dos {
 
 namespace {
 
@@ -21,6 +23,22 @@ std::string_view Trimmed(std::string_view s) {
 }
 
 }  // namespace
+
+std::optional<std::uint64_t> TakeFreeSpaceSuffix(std::string_view& value) {
+  const std::size_t comma = value.rfind(',');
+  if (comma == std::string_view::npos) return std::nullopt;
+  const std::string_view rest = Trimmed(value.substr(comma + 1));
+  if (rest.size() < 6 || !EqualsIgnoreAsciiCase(rest.substr(0, 5), "free=")) return std::nullopt;
+  std::uint64_t bytes = 0;
+  for (const char c : rest.substr(5)) {
+    if (c < '0' || c > '9' || bytes > (UINT64_MAX - 9) / 10) return std::nullopt;
+    bytes = bytes * 10 + static_cast<std::uint64_t>(c - '0');
+  }
+  value = value.substr(0, comma);
+  return bytes;
+}
+
+namespace internal {
 
 std::vector<DriveSetting> ReadDriveSettings(const std::string& ini_host_path,
                                             const std::string& home) {
@@ -55,4 +73,6 @@ std::vector<DriveSetting> ReadDriveSettings(const std::string& ini_host_path,
   return settings;
 }
 
-}  // namespace tw::dos::internal
+}  // namespace internal
+
+}  // namespace tw::dos
