@@ -81,12 +81,12 @@ void AutorecordPoll() {
   const ShortText<30> present = PresentDrives(autorecord);
   autorecord.drive_a_turn = !autorecord.drive_a_turn;
   if (present == autorecord.drives_seen) return;
-  SetItemText(kAutorecordCheck, Text("A&utorecord: ") + present);
   if (present.empty()) {
     autorecord.drives_seen.Clear();
     SetItemText(kAutorecordCheck, "A&utorecord");
     return;
   }
+  SetItemText(kAutorecordCheck, Text("A&utorecord: ") + present);
   const char letter = NewDrive(present, autorecord.drives_seen);
   autorecord.drives_seen = present;
   if (letter != 0) SearchDrive(letter);
