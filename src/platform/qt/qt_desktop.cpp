@@ -198,29 +198,24 @@ void QtDesktop::DrawBigCountdown(win::Hwnd popup, std::string_view text) {
 
 int QtDesktop::MessageBox(win::Hwnd owner, std::string_view text, std::string_view caption,
                           unsigned flags) {
-  const win::Hwnd popup = win::CreatePopupWindow(caption);
   const std::unique_ptr<QMessageBox> box = MakeMessageBox(OwnerWidget(owner), text, caption, flags);
-  PopupView view(popup, box.get());
-  OpenPopup(popup, &view);
-  box->exec();
-  ClosePopup(popup);
-  win::DestroyWindow(popup);
+  RunPopup(*box, caption);
   return MessageBoxAnswer(*box, flags);
 }
 
-std::string QtDesktop::RunFileDialog(QFileDialog& dialog, std::string_view title) {
-  const win::Hwnd popup = win::CreatePopupWindow(title);
+void QtDesktop::RunPopup(QDialog& dialog, std::string_view caption) {
+  const win::Hwnd popup = win::CreatePopupWindow(caption);
   PopupView view(popup, &dialog);
   OpenPopup(popup, &view);
   dialog.exec();
   ClosePopup(popup);
   win::DestroyWindow(popup);
-  return ChosenHostPath(dialog);
 }
 
 bool QtDesktop::GetOpenFileName(const win::OpenFileRequest& request, std::string& dos_path) {
   const std::unique_ptr<QFileDialog> dialog = MakeOpenFileDialog(OwnerWidget(request.owner), request);
-  const std::string host_path = RunFileDialog(*dialog, request.title);
+  RunPopup(*dialog, request.title);
+  const std::string host_path = ChosenHostPath(*dialog);
   if (host_path.empty()) return false;
   dos_path = dos::ToDos(host_path);
   if (request.buffer_size > 0 && dos_path.size() > request.buffer_size - 1)
@@ -230,7 +225,8 @@ bool QtDesktop::GetOpenFileName(const win::OpenFileRequest& request, std::string
 
 bool QtDesktop::GetSaveFileName(const win::SaveFileRequest& request, std::string& dos_path) {
   const std::unique_ptr<QFileDialog> dialog = MakeSaveFileDialog(OwnerWidget(request.owner), request);
-  const std::string host_path = RunFileDialog(*dialog, request.title);
+  RunPopup(*dialog, request.title);
+  const std::string host_path = ChosenHostPath(*dialog);
   if (host_path.empty()) return false;
   dos_path = dos::ToDos(host_path);
   return !dos_path.empty();
@@ -247,12 +243,7 @@ void QtDesktop::PrintTable(const win::PrintedTable& table) {
   // The preview asks again whenever the page setup changes; the table is laid out anew.
   connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
           [&table](QPrinter* target) { PaintTable(*target, table); });
-  const win::Hwnd popup = win::CreatePopupWindow(table.title);
-  PopupView view(popup, &preview);
-  OpenPopup(popup, &view);
-  preview.exec();
-  ClosePopup(popup);
-  win::DestroyWindow(popup);
+  RunPopup(preview, table.title);
 }
 
 win::LResult QtDesktop::DialogBox(win::Hwnd owner, const res::DialogTemplate& layout,

@@ -22,7 +22,7 @@
 #include "platform/qt/screen_saver.h"
 #include "platform/qt/sound_player.h"
 
-class QFileDialog;
+class QDialog;
 class QWidget;
 
 namespace tw::qt {
@@ -83,8 +83,8 @@ class QtDesktop : public QObject, public win::Desktop {
   // Registers a modal pop-up while it is open.
   void OpenPopup(win::Hwnd popup, WindowView* view);
   void ClosePopup(win::Hwnd popup);
-  // Runs a file dialog as a pop-up of the engine; the chosen host path, or "" when cancelled.
-  std::string RunFileDialog(QFileDialog& dialog, std::string_view title);
+  // Runs dialog modally as a pop-up of the engine captioned caption, until it is closed.
+  void RunPopup(QDialog& dialog, std::string_view caption);
 
   std::unique_ptr<WindowView> main_view_;
   std::map<win::Hwnd, WindowView*> popup_views_;
