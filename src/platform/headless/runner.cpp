@@ -300,12 +300,7 @@ win::LResult Runner::DialogBox(win::Hwnd, const res::DialogTemplate& layout, win
 bool Runner::GetOpenFileName(const win::OpenFileRequest& request, std::string& dos_path) {
   Emit("open-file dialog " + Quote(request.title) + ": " + Quote(request.filter_name) + " " +
        Quote(request.filter_pattern) + " in " + Quote(request.initial_dir));
-  Modal opened =
-      MakeModal(Place::kFileDialog, win::CreatePopupWindow(request.title), request.title, "");
-  opened.request = &request;
-  const Modal done = RunModal(std::move(opened));
-  if (done.answer != win::IDOK) return false;
-  dos_path = done.chosen_path;
+  if (!RunFileDialog(request.title, &request, nullptr, dos_path)) return false;
   if (request.buffer_size > 0 && dos_path.size() > request.buffer_size - 1)
     dos_path.resize(request.buffer_size - 1);
   return true;
@@ -315,9 +310,14 @@ bool Runner::GetSaveFileName(const win::SaveFileRequest& request, std::string& d
   Emit("save-file dialog " + Quote(request.title) + ": " + Quote(request.filter_name) + " " +
        Quote(request.filter_pattern) + " in " + Quote(request.initial_dir) + " offering " +
        Quote(request.default_name));
-  Modal opened =
-      MakeModal(Place::kFileDialog, win::CreatePopupWindow(request.title), request.title, "");
-  opened.save_request = &request;
+  return RunFileDialog(request.title, nullptr, &request, dos_path);
+}
+
+bool Runner::RunFileDialog(const std::string& title, const win::OpenFileRequest* open,
+                           const win::SaveFileRequest* save, std::string& dos_path) {
+  Modal opened = MakeModal(Place::kFileDialog, win::CreatePopupWindow(title), title, "");
+  opened.request = open;
+  opened.save_request = save;
   const Modal done = RunModal(std::move(opened));
   if (done.answer != win::IDOK) return false;
   dos_path = done.chosen_path;

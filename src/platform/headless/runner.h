@@ -110,6 +110,10 @@ class Runner final : public win::Desktop {
   // Opens modal (its window made) one level in, waits until the script closes it, then destroys
   // its window; returns the modal as it was closed.
   Modal RunModal(Modal modal);
+  // The open-file (open set) or save-file (save set) dialog titled title, until the script answers
+  // it; false when it was cancelled, else dos_path is the file chosen.
+  bool RunFileDialog(const std::string& title, const win::OpenFileRequest* open,
+                     const win::SaveFileRequest* save, std::string& dos_path);
   void DeliverQueued();
   void Advance(std::int64_t ms);
 
