@@ -162,6 +162,8 @@ class Runner final : public win::Desktop {
   void ChooseFile(Words& args);
   // The save-file dialog takes full, once a file that is there may be replaced.
   void ChooseSaveFile(std::string full);
+  // name in the folder the save-file dialog opened in.
+  static std::string InSaveFolder(const win::SaveFileRequest& request, const std::string& name);
   std::string DosFormOf(const std::string& path) const;
 
   std::istream& script_;

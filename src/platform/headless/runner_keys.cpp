@@ -181,9 +181,7 @@ void Runner::Press(Words& args) {
         // Saves under the name the dialog offers.
         const win::SaveFileRequest& request = *modals_.back().save_request;
         if (request.default_name.empty()) Fail("the save-file dialog offers no name: file PATH");
-        std::string folder = request.initial_dir;
-        if (!folder.empty() && folder.back() != '\\') folder += '\\';
-        return ChooseSaveFile(dos::FullDosPath(folder + request.default_name));
+        return ChooseSaveFile(dos::FullDosPath(InSaveFolder(request, request.default_name)));
       }
       if (key != "esc")
         Fail(modals_.back().save_request

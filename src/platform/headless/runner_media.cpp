@@ -114,6 +114,12 @@ std::string PatternExtension(const std::string& pattern) {
 
 }  // namespace
 
+std::string Runner::InSaveFolder(const win::SaveFileRequest& request, const std::string& name) {
+  std::string folder = request.initial_dir;
+  if (!folder.empty() && folder.back() != '\\') folder += '\\';
+  return folder + name;
+}
+
 void Runner::ChooseFile(Words& args) {
   const std::string written = args.Rest();
   if (written.empty()) Fail("file needs a path");
@@ -121,11 +127,8 @@ void Runner::ChooseFile(Words& args) {
   std::string dos_form = DosFormOf(written);
   // A name without a folder is looked for where the dialog opened: the current directory of the
   // open-file dialog, the request's folder of the save-file dialog.
-  if (save && dos_form.find_first_of(":\\") == std::string::npos) {
-    std::string folder = save->initial_dir;
-    if (!folder.empty() && folder.back() != '\\') folder += '\\';
-    dos_form = folder + dos_form;
-  }
+  if (save && dos_form.find_first_of(":\\") == std::string::npos)
+    dos_form = InSaveFolder(*save, dos_form);
   const std::string full = dos::FullDosPath(dos_form);
   if (full.empty()) Fail(Quote(written) + " is no path on a drive");
   const std::size_t slash = full.rfind('\\');
