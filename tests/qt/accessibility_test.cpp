@@ -84,22 +84,6 @@ class QtAccessibility : public QtWindowTest {
     WriteSettings("Quillfen=0\r\nData file=class\r\n");
     ASSERT_TRUE(Start());
   }
-  // A key as the window system delivers it to the focus widget of the window that has the
-  // keyboard (an open modal window has it): the shortcut check first, then the key.
-  void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QWidget* target = QApplication::activeModalWidget();
-    if (target != nullptr && target->focusWidget() != nullptr) target = target->focusWidget();
-    if (target == nullptr) target = QApplication::focusWidget();
-    if (target == nullptr) target = MainView()->focusWidget();
-    if (target == nullptr) target = MainView();
-    QKeyEvent override_event(QEvent::ShortcutOverride, key, modifiers);
-    QCoreApplication::sendEvent(target, &override_event);
-    QKeyEvent press(QEvent::KeyPress, key, modifiers);
-    QCoreApplication::sendEvent(target, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
-    QCoreApplication::sendEvent(target, &release);
-    Settle();
-  }
 };
 
 const std::map<int, Expected> kMainWindowNames = {

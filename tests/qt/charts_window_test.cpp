@@ -63,9 +63,7 @@ class QtChartsWindow : public QtWindowTest {
   // Clicks the student at row of the students list as a person does.
   void ClickStudent(int row) {
     auto* students = Widget<QListWidget>(kStudentsList);
-    QTest::mouseClick(students->viewport(), Qt::LeftButton, {},
-                      students->visualItemRect(students->item(row)).center());
-    Settle();
+    ClickListItem(students, students->item(row));
   }
   qt::ChartsWindow* Charts() const { return desktop_->charts(); }
 };

@@ -44,9 +44,7 @@ class ManualPictures : public PictureTest {
     auto* students = Widget<QListWidget>(kStudentsList);
     const QList<QListWidgetItem*> found = students->findItems(name, Qt::MatchExactly);
     ASSERT_EQ(found.size(), 1) << name;
-    QTest::mouseClick(students->viewport(), Qt::LeftButton, {},
-                      students->visualItemRect(found.front()).center());
-    Settle();
+    ClickListItem(students, found.front());
   }
 };
 

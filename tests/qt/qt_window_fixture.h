@@ -11,6 +11,8 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMessageBox>
@@ -69,6 +71,31 @@ class QtWindowTest : public ShellTestHome {
   // Lets Qt and the engine's queue run until nothing is left to do.
   static void Settle() {
     for (int i = 0; i < 5; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents);
+  }
+
+  // A key as the window system delivers it to the focus widget of the window that has the
+  // keyboard (an open modal window has it): the shortcut check first, then the key.
+  void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* target = QApplication::activeModalWidget();
+    if (target != nullptr && target->focusWidget() != nullptr) target = target->focusWidget();
+    if (target == nullptr) target = QApplication::focusWidget();
+    if (target == nullptr) target = MainView()->focusWidget();
+    if (target == nullptr) target = MainView();
+    QKeyEvent override_event(QEvent::ShortcutOverride, key, modifiers);
+    QCoreApplication::sendEvent(target, &override_event);
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QCoreApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+    QCoreApplication::sendEvent(target, &release);
+    Settle();
+  }
+
+  // Clicks item of list where it is drawn (twice: then double-clicks it there), as a person does.
+  static void ClickListItem(QListWidget* list, QListWidgetItem* item, bool twice = false) {
+    const QPoint at = list->visualItemRect(item).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    if (twice) QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    Settle();
   }
 
   // Opens File and clicks the item where it is drawn, as a person does.

@@ -35,22 +35,7 @@ class QtWindowInput : public QtWindowTest {
     Settle();
   }
   void ClickRow(QListWidget* list, int row, bool twice = false) {
-    const QPoint at = list->visualItemRect(list->item(row)).center();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-    if (twice) QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
-    Settle();
-  }
-  // A key as the window system delivers it to the focus widget: the shortcut check first, then
-  // the key itself.
-  void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : MainView();
-    QKeyEvent override_event(QEvent::ShortcutOverride, key, modifiers);
-    QCoreApplication::sendEvent(target, &override_event);
-    QKeyEvent press(QEvent::KeyPress, key, modifiers);
-    QCoreApplication::sendEvent(target, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
-    QCoreApplication::sendEvent(target, &release);
-    Settle();
+    ClickListItem(list, list->item(row), twice);
   }
 };
 
