@@ -174,7 +174,6 @@ std::string Runner::Execute(const ScriptLine& line, std::string_view echo_prefix
 void Runner::ExecuteWords(std::string_view verb, Words& args) {
   if (!args.error().empty()) Fail(args.error());
   const Verb* found = FindVerb(verb);
-  if (found && (found->places & kAnywhere) == kAnywhere) return found->run(*this, args);
   const Place place = CurrentPlace();
   if (found && (found->places & PlaceBit(place))) return found->run(*this, args);
   switch (place) {
