@@ -83,6 +83,11 @@ std::optional<Fingerprint> CurrentFingerprint(std::string_view dos_path, std::st
 
 }  // namespace
 
+std::optional<Fingerprint> DataFileFingerprint(std::string_view dos_path) {
+  std::string_view bytes;
+  return CurrentFingerprint(dos_path, bytes);
+}
+
 std::string BackupPathOf(std::string_view dos_path) {
   std::string path = dos::FullDosPath(dos_path);
   for (char& c : path) c = AsciiUpper(c);
@@ -138,8 +143,7 @@ std::string DataFileBackup::FailureMessage(std::string_view action) const {
 void DataFileBackup::Finish() {
   if (!open_) return;
   open_ = false;
-  std::string_view bytes;
-  const std::optional<Fingerprint> after = CurrentFingerprint(path_, bytes);
+  const std::optional<Fingerprint> after = DataFileFingerprint(path_);
   if (!after || *after == facts_.before) {
     RemoveBackup(stem_);  // nothing changed, nothing to undo
     return;
@@ -167,15 +171,13 @@ FollowUpWrite::FollowUpWrite(std::string_view dos_path) : path_(dos_path) {
   // Inside an operation (its backup still incomplete) the write is part of that operation.
   if (backups.empty() || !backups.back().facts.after) return;
   last_ = std::move(backups.back());
-  std::string_view bytes;
-  const std::optional<Fingerprint> now = CurrentFingerprint(dos_path, bytes);
+  const std::optional<Fingerprint> now = DataFileFingerprint(dos_path);
   if (!now || *now != *last_->facts.after) last_.reset();
 }
 
 void FollowUpWrite::Finish() {
   if (!last_) return;
-  std::string_view bytes;
-  const std::optional<Fingerprint> now = CurrentFingerprint(path_, bytes);
+  const std::optional<Fingerprint> now = DataFileFingerprint(path_);
   if (now && *now != *last_->facts.after) {
     last_->facts.after = *now;
     // Silent when it fails: the last change then only looks changed since, and is not undone.

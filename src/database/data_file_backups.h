@@ -72,6 +72,9 @@ class FollowUpWrite {
   std::optional<FoundBackup> last_;  // the backup to move on
 };
 
+// The data file at dos_path as the program now holds it (ProfileView): kAbsentFile when it is
+// missing, nullopt when it cannot be read.
+std::optional<Fingerprint> DataFileFingerprint(std::string_view dos_path);
 // The bytes a backup kept of its data file; false when they are gone or not what was kept.
 bool ReadKeptBytes(const FoundBackup& backup, std::string& bytes);
 // The data file's path as the facts name it: full, upper-cased.

@@ -24,16 +24,8 @@ bool SameBackup(const std::optional<FoundBackup>& a, const FoundBackup& b) {
 // The file as it is now, compared with what the change left; the program's own copy of the file
 // is used, and read again only when another program changed it.
 bool UnchangedSince(const Text& path, const FoundBackup& last) {
-  std::string_view bytes;
-  switch (ProfileView(path, bytes)) {
-    case ini::FileState::kMissing:
-      return *last.facts.after == kAbsentFile;
-    case ini::FileState::kUnreadable:
-      return false;
-    case ini::FileState::kPresent:
-      break;
-  }
-  return FingerprintOf(bytes) == *last.facts.after;
+  const std::optional<Fingerprint> now = DataFileFingerprint(path.view());
+  return now && *now == *last.facts.after;
 }
 
 bool Restore(const Text& path, const FoundBackup& last, const std::string& kept) {
