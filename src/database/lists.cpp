@@ -142,6 +142,12 @@ void RebuildLists() {
   SetStatus(Status::kNormal);
 }
 
+void ShowDataFile() {
+  State().view_source = ViewSource::kDataFile;
+  ShowViewSource();
+  RebuildLists();
+}
+
 void SelectHighlightedExercises() {
   ViewState& views = Views();
   views.selected_count = 0;

@@ -10,6 +10,8 @@ namespace tw {
 
 // Rebuilds both lists for the every-student view from the viewed file.
 void RebuildLists();
+// Turns the view to the data file and rebuilds both lists from it.
+void ShowDataFile();
 // The exercises of the ini file viewed that the every-student view lists, in file order: the
 // selected ones, or all but those a legacy done-flags string (DoneFlagsOf) hides.
 std::vector<Text> ExercisesOfTheView(const Text& viewed, const Text& done_flags);

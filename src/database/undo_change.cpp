@@ -8,7 +8,6 @@
 #include "platform/dos_fs.h"
 #include "shell/data_file_lock.h"
 #include "shell/profile.h"
-#include "shell/program_state.h"
 #include "shell/window_services.h"
 
 namespace tw {
@@ -85,9 +84,7 @@ void UndoDataFileChange() {
     UndoUnderLock(path, *last);
   }
   // The lists show the data file as it now is.
-  State().view_source = ViewSource::kDataFile;
-  ShowViewSource();
-  RebuildLists();
+  ShowDataFile();
 }
 
 }  // namespace tw

@@ -32,12 +32,6 @@ void SwitchWhenAsked(Text& message) {
   }
 }
 
-void ShowDataFile() {
-  State().view_source = ViewSource::kDataFile;
-  ShowViewSource();
-  RebuildLists();
-}
-
 }  // namespace
 
 void RecordCommand() {
