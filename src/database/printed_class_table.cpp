@@ -1,27 +1,23 @@
 #include "database/printed_class_table.h"
 
 #include "database/data_file.h"
+#include "database/main_lists.h"
 #include "database/report_layout.h"
 #include "database/score_string.h"
 #include "database/view_state.h"
 
 namespace tw {
 
-namespace {
-
-std::string Counted(std::size_t n, std::string_view what) {
-  return std::to_string(n) + " " + std::string(what) + (n == 1 ? "" : "s");
-}
-
-}  // namespace
-
 win::PrintedTable PrintedClassTable(const ClassTable& table, std::string_view source,
                                     const win::LocalTime& today) {
   win::PrintedTable printed;
   printed.title = ReportTitleLine(table.mode, today.day, today.month, today.year);
   printed.subtitle =
-      std::string(source) + "  -  " + Counted(table.rows.size(), "student") + ", " +
-      Counted(table.exercises.size(), table.selected_count > 0 ? "selected exercise" : "exercise");
+      std::string(source) + "  -  " +
+      CountCaption(static_cast<int>(table.rows.size()), "student").str() + ", " +
+      CountCaption(static_cast<int>(table.exercises.size()),
+                   table.selected_count > 0 ? "selected exercise" : "exercise")
+          .str();
   printed.heading = ClassTableHeading(table);
   // The name and the summary read as text; the values and the average are figures.
   printed.right_aligned.assign(printed.heading.size(), true);
