@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/ascii_case.h"
+
 namespace tw {
 
 namespace {
@@ -54,7 +56,7 @@ std::string BackupFileTag(std::string_view dos_path) {
   const std::size_t cut = dos_path.find_last_of("\\:");
   std::string tag(cut == std::string_view::npos ? dos_path : dos_path.substr(cut + 1));
   for (char& c : tag) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    c = AsciiUpper(c);
     const bool plain = (c >= 'A' && c <= 'Z') || IsDigit(c) || c == '.' || c == '-';
     if (!plain) c = '_';
   }
