@@ -1,13 +1,22 @@
 #include "diskservice/insert_disk_sound.h"
 
+#include <string>
+
 #include "platform/desktop.h"
+#include "platform/dos_plain_file.h"
+#include "platform/shipped_files.h"
 #include "shell/program_state.h"
 
 namespace tw {
 
 void PlayInsertDiskSound() {
-  win::Services().PlaySound(State().program_folder + "tallwick.wav",
-                            win::SND_ASYNC | win::SND_NODEFAULT);
+  std::string path = (State().program_folder + "tallwick.wav").str();
+  // A home the program did not create itself has no voice of its own: the shipped one speaks.
+  if (!dos::FileExists(path)) {
+    const std::string shipped = ShippedFilePath("tallwick.wav");
+    if (!shipped.empty()) path = dos::ToDos(shipped);
+  }
+  win::Services().PlaySound(path, win::SND_ASYNC | win::SND_NODEFAULT);
 }
 
 }  // namespace tw

@@ -3,7 +3,8 @@
 
 namespace tw {
 
-// Plays the program folder's tallwick.wav without waiting; a missing file stays silent.
+// Plays the program folder's tallwick.wav without waiting, or where it is missing the one shipped
+// with the program; without either it stays silent.
 void PlayInsertDiskSound();
 
 }  // namespace tw

@@ -51,7 +51,24 @@ bool AskToConvert(const Text& upper) {
   return answer == win::IDYES;  // not No, nor a box closed without an answer
 }
 
+// A usable name holds no dot. A name given from outside the box is taken wherever its file lives:
+// only its own name, after the folder, must hold none.
+bool UsableDataFileName(const Text& name) {
+  if (name.empty()) return false;
+  if (CharPos('.', name) == 0) return true;
+  if (UpperCopy(name) != State().data_file_from_outside) return false;
+  const std::string_view text = name.view();
+  return text.substr(text.find_last_of(":\\") + 1).find('.') == std::string_view::npos;
+}
+
 }  // namespace
+
+void NoteDataFileFromOutside() {
+  Text upper = UpperCopy(State().data_file_name);
+  if (EndsWithExtension(upper, ".SCO") || EndsWithExtension(upper, ".QFO"))
+    upper = CopyText(upper, 1, upper.size() - 4);
+  State().data_file_from_outside = upper;
+}
 
 void ListDataFiles() {
   ProgramState& s = State();
@@ -100,7 +117,7 @@ bool CheckBoxes() {
     upper = ConvertOldDataFile(upper);
   }
   TakeExtensionAsMode(upper);
-  if (!s.data_file_name.empty() && CharPos('.', s.data_file_name) == 0) return true;
+  if (UsableDataFileName(s.data_file_name)) return true;
   ShowMessage(
       "Type a filename (up to 8 letters -- you can omit the \".SCO\" or \".QFO\") in the DATA "
       "FILE box!");
@@ -149,7 +166,10 @@ bool TakeDataFileName(std::string_view path) {
     s.mode = Mode::kQuillfen;
     named = true;
   }
-  if (named) s.data_file_name = upper;
+  if (named) {
+    s.data_file_name = upper;
+    NoteDataFileFromOutside();
+  }
   ViewAllExercises();
   return named;
 }

@@ -30,4 +30,8 @@ void AcceptDroppedFile(win::WParam drop);
 // extension, and the mode follows it. Resets the exercise view either way.
 bool TakeDataFileName(std::string_view path);
 
+// The data-file name now held was given from outside the box (the settings, a file the system
+// named): the folder of its file may hold dots, as long as it stays the name in the box.
+void NoteDataFileFromOutside();
+
 }  // namespace tw

@@ -1,6 +1,7 @@
 #include "shell/mode_switch.h"
 
 #include "platform/window_engine.h"
+#include "shell/data_file_box.h"
 #include "shell/settings.h"
 #include "shell/window_services.h"
 
@@ -15,6 +16,7 @@ void SwitchMode(Mode new_mode) {
   const Mode other = new_mode == Mode::kQuillfen ? Mode::kVorendale : Mode::kQuillfen;
   s.data_file_name = ReadSetting(SettingKey(DataFileSetting(new_mode)),
                                  RuleOf(DataFileSetting(other)).default_text);
+  NoteDataFileFromOutside();
   SetItemText(kDataFileBox, s.data_file_name);
   SetStatus(Status::kNormal);
   win::PostCommand(win::MainWindow(), kDataFileRadio);

@@ -41,6 +41,9 @@ struct ProgramState {
   bool data_file_edited = false;           // data-file box typed in or picked since the last rebuild
   Text last_listed_name;                   // data-file name the box's list was last filled for
   Text old_file_in_question;               // the old data file whose conversion question is open
+  // The data-file name, upper-cased and without extension, as it came from outside the box (a
+  // file the system named, the settings): its folder may hold dots, which a typed name may not.
+  Text data_file_from_outside;
   int screen_width = 1024;                 // read once at start-up; used to centre windows
   int screen_height = 768;
   unsigned autoplay_message = 0;           // number of the registered "QueryCancelAutoPlay"

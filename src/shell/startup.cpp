@@ -36,6 +36,7 @@ bool StartProgram(const std::vector<std::string>& program_args) {
   win::DragAcceptFiles(main, true);  // every supported system takes dropped files
 
   LoadSettings();
+  NoteDataFileFromOutside();
   Views().data_selected.fill(false);
   ViewAllExercises();
   // The shell may hand over a host path; the program works on DOS paths.

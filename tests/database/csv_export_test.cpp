@@ -233,6 +233,11 @@ TEST(CsvExportCommandLineTest, RefusesWhatIsNoDataFile) {
       {"--export-csv \"" + dir.File("x.csv") + "\" \"" + dir.File("none.sco") + "\"", 1,
        "I can't find the data file"},
       {"--script - --export-csv x.csv a.sco", 2, "cannot be used together"},
+      // A message of the start-up is said as the program says it, with no word of a script.
+      {"--export-csv \"" + dir.File("x.csv") + "\" \"" + dir.File("hist.v2.sco") + "\"", 1,
+       "tallwick: I couldn't export " + dir.File("hist.v2.sco") +
+           ": Type a filename (up to 8 letters -- you can omit the \".SCO\" or \".QFO\") in the "
+           "DATA FILE box!\n"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(RunTallwick(home + c.args + out + " </dev/null"), c.status) << c.args;
@@ -240,6 +245,19 @@ TEST(CsvExportCommandLineTest, RefusesWhatIsNoDataFile) {
         << c.args << ": " << dir.Read("err");
   }
   EXPECT_EQ(dir.Read("x.csv"), "");
+  EXPECT_EQ(dir.Read("err").find("script"), std::string::npos) << dir.Read("err");
+}
+
+TEST(CsvExportCommandLineTest, TakesADataFileInAFolderWhoseNameHasADot) {
+  const testing::TempDir dir;
+  dir.Write("home/TALLWICK.INI", "");
+  dir.Write("Class.7b/hist.sco", kVorendaleClass);
+  ASSERT_EQ(RunTallwick("--home \"" + dir.File("home") + "\" --export-csv \"" +
+                        dir.File("hist.csv") + "\" \"" + dir.File("Class.7b/hist.sco") + "\" 2>\"" +
+                        dir.File("err") + "\""),
+            0)
+      << dir.Read("err");
+  EXPECT_EQ(dir.Read("hist.csv").substr(0, 12), "Student,Ex 1");
 }
 
 }  // namespace

@@ -208,14 +208,31 @@ TEST_F(DataFileBoxTest, DroppingADataFileWorksOnThatFileInItsMode) {
   EXPECT_TRUE(desktop_.boxes.empty());
 }
 
-TEST_F(DataFileBoxTest, ADroppedDataFileInAFolderWithADotIsRefused) {
+TEST_F(DataFileBoxTest, ADataFileNamedFromOutsideIsTakenWhereverItLives) {
+  // Dropped, named on the command line or kept in the settings, a file in a folder whose name has
+  // a dot is taken; its own name must still hold none, and a typed name keeps the rules.
+  WriteSettings("Quillfen=0\r\nData file=c:\\term.2\\kept\r\n");
   ASSERT_TRUE(Start());
-  desktop_.answers = {win::IDOK, win::IDOK};
-  win::SendMessage(main_, win::WM_DROPFILES, win::CreateDrop({"C:\\TERM.2\\HIST.SCO"}));
+  EXPECT_TRUE(desktop_.boxes.empty()) << "the settings' name is taken at start-up";
+  EXPECT_EQ(Box(kDataFileBox).text(), "c:\\term.2\\kept");
+
+  win::SendMessage(main_, win::WM_DROPFILES, win::CreateDrop({"C:\\TERM.2\\HIST.QFO"}));
+  EXPECT_TRUE(desktop_.boxes.empty());
+  EXPECT_EQ(State().mode, Mode::kQuillfen);
+  EXPECT_EQ(Box(kDataFileBox).text(), "c:\\term.2\\hist");
+  EXPECT_TRUE(CheckBoxes()) << "the name stays usable while it is the box's";
+
+  desktop_.answers = {win::IDOK};
+  Type(kDataFileBox, "c:\\term.2\\other");
+  EXPECT_FALSE(CheckBoxes()) << "a typed name keeps the rule: no dot";
+  EXPECT_EQ(TakeBoxTexts(), std::vector<std::string>{kTypeAFilename});
+
   // Once by the check that the drop's command 402 runs, once by the check inside it that the
   // settled name sent again.
-  EXPECT_EQ(TakeBoxTexts(), (std::vector<std::string>{kTypeAFilename, kTypeAFilename}));
-  EXPECT_EQ(State().mode, Mode::kVorendale);
+  desktop_.answers = {win::IDOK, win::IDOK};
+  win::SendMessage(main_, win::WM_DROPFILES, win::CreateDrop({"C:\\TERM.2\\HIST.V2.SCO"}));
+  EXPECT_EQ(TakeBoxTexts(), (std::vector<std::string>{kTypeAFilename, kTypeAFilename}))
+      << "the file's own name holds a dot";
 }
 
 TEST_F(DataFileBoxTest, DroppingAnotherFileOnlyResetsTheExerciseView) {

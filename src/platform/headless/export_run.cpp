@@ -3,6 +3,8 @@
 // instead of waiting for an answer.
 #include <cstdio>
 #include <sstream>
+#include <string>
+#include <string_view>
 
 #include "database/csv_export.h"
 #include "database/data_file.h"
@@ -23,6 +25,18 @@ namespace {
 bool HasDataFileExtension(const std::string& dos_path) {
   const Text upper = UpperCopy(dos_path);
   return EndsWithExtension(upper, ".SCO") || EndsWithExtension(upper, ".QFO");
+}
+
+// A message box's text on one line: its line breaks become one space each.
+std::string OnOneLine(std::string_view text) {
+  std::string line;
+  for (const char c : text) {
+    if (c != '\n' && c != '\r')
+      line += c;
+    else if (!line.empty() && line.back() != ' ')
+      line += ' ';
+  }
+  return line;
 }
 
 }  // namespace
@@ -62,7 +76,13 @@ int RunDataFileExport(const LaunchOptions& options, const std::string& out_argum
   std::ostringstream transcript;
   const ScriptResult result = RunScript(no_actions, transcript, setup);
   if (result.exit_code != 0) {
-    std::fprintf(stderr, "tallwick: the export stopped: %s\n", result.error.c_str());
+    // A message of the start-up, which no one is there to answer, says what went wrong.
+    if (!result.unanswered_message.empty()) {
+      std::fprintf(stderr, "tallwick: I couldn't export %s: %s\n", argument.c_str(),
+                   OnOneLine(result.unanswered_message).c_str());
+    } else {
+      std::fprintf(stderr, "tallwick: the export stopped: %s\n", result.error.c_str());
+    }
     return 1;
   }
   if (!error.empty()) {

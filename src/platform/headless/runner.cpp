@@ -8,6 +8,7 @@
 #include "platform/file_url.h"
 #include "platform/headless/runner_verbs.h"
 #include "platform/installed_docs.h"
+#include "platform/shipped_files.h"
 #include "platform/window_engine_state.h"
 
 namespace tw::headless {
@@ -134,10 +135,10 @@ ScriptResult Runner::Run() {
       Drain();
     }
     out_.flush();
-    return ScriptResult{0, ""};
+    return ScriptResult{0, "", ""};
   } catch (const ScriptError& e) {
     out_.flush();
-    return ScriptResult{1, e.what()};
+    return ScriptResult{1, e.what(), unanswered_message_};
   } catch (...) {
     out_.flush();  // the transcript so far comes before whatever reports the failure
     throw;
@@ -220,6 +221,7 @@ void Runner::WaitFor(std::size_t index) {
     ScriptLine line;
     if (!NextLine(line)) {
       current_ = ScriptLine{};
+      if (modals_[index].place == Place::kBox) unanswered_message_ = modals_[index].text;
       Fail("the script ended (after line " + std::to_string(line_number_) + ") while " +
            DescribeModal(modals_[index]) + " was open");
     }
@@ -355,6 +357,12 @@ void Runner::PlaySound(std::string_view dos_path, unsigned) {
   const std::string host = dos_path.empty() ? std::string() : dos::ToHost(dos_path);
   std::error_code ec;
   const bool there = !host.empty() && std::filesystem::is_regular_file(host, ec);
+  // A file shipped with the program is named by its name: its path differs from build to build.
+  const std::string name = std::filesystem::path(host).filename().string();
+  if (there && host == ShippedFilePath(name)) {
+    Emit("sound " + Quote(name) + " shipped with the program");
+    return;
+  }
   Emit("sound " + Quote(dos_path) + (there ? "" : " (no such file: silent)"));
 }
 

@@ -174,6 +174,7 @@ class Runner final : public win::Desktop {
   ScriptLine current_;  // the line being run, for messages
   int depth_ = 0;       // modal pop-ups open: the transcript's indentation
   std::vector<Modal> modals_;
+  std::string unanswered_message_;  // the box that was open when the script ended
   std::deque<ScriptLine> queued_;  // input typed ahead, taken by the program's next pump
   bool shift_held_ = false;
   bool menu_open_ = false;

@@ -25,6 +25,8 @@ struct ScriptSetup {
 struct ScriptResult {
   int exit_code = 0;  // 0 only when the script ran to its end
   std::string error;  // what ended the run early, naming the script line
+  // The text of the message box that was open when the script ended, if one was.
+  std::string unanswered_message;
 };
 
 // Runs start-up and the script. At the end of the script a main window that is still open is
