@@ -60,8 +60,9 @@ class Desktop {
   // The program's last active pop-up over the main window (a message box or dialog), or main.
   virtual Hwnd LastActivePopup(Hwnd main) = 0;
   virtual void SetPopupCaption(Hwnd popup, std::string_view caption) = 0;
-  // Writes text in large type centred over the pop-up; a text without ":" repaints it clean,
-  // and one that begins with "7" or "8" changes nothing (the countdown's quiet minutes).
+  // Writes text in large type centred over the pop-up, its buttons left visible; a text without
+  // ":", and one that begins with "7" or "8" (the countdown's quiet minutes), takes the type away
+  // so the pop-up shows its own contents.
   virtual void DrawBigCountdown(Hwnd popup, std::string_view text) = 0;
 
   virtual void PlaySound(std::string_view dos_path, unsigned flags) = 0;

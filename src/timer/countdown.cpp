@@ -123,7 +123,7 @@ void EndOralTimerWithWindow(win::Hwnd main) {
 }
 
 void DrawBigCountdown(win::Hwnd popup, std::string_view text) {
-  // The desktop keeps the rule of the quiet minutes ("8" and "7") and the clean repaint.
+  // The desktop keeps the rule of the quiet minutes ("8" and "7") and of the clean repaint.
   win::Services().DrawBigCountdown(popup, text);
 }
 

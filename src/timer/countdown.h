@@ -33,8 +33,8 @@ bool OralCountdownWanted();
 // The window goes: timer 1 with it, and the screen saver is given back.
 void EndOralTimerWithWindow(win::Hwnd main);
 
-// Large type across popup: nothing for a text beginning "8" or "7"; the pop-up repainted clean
-// for a text without ":".
+// Large type across popup; for a text beginning "8" or "7", and for a text without ":", the
+// pop-up shows its own contents.
 void DrawBigCountdown(win::Hwnd popup, std::string_view text);
 
 // "7:05", "0:59", "12:00": whole minutes, ":", two digits of seconds.

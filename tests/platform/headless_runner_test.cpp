@@ -368,7 +368,8 @@ TEST_F(HeadlessRunnerTest, TimersRunWhileABoxIsOpenAndDrawOnIt) {
   EXPECT_NE(t.find("  > advance 3s\n"
                    "  pop-up caption \"0:59\"\n"
                    "  big countdown \"0:59\"\n"
-                   "  pop-up caption \"7:00\"\n"  // a text beginning with 7 draws nothing
+                   "  pop-up caption \"7:00\"\n"  // a text beginning with 7 takes the type away
+                   "  big countdown cleared\n"
                    "  pop-up caption \"Time is up!\"\n"
                    "  big countdown cleared\n"
                    "  > answer OK\n"),

@@ -1,5 +1,6 @@
-// The manual's pictures of the real window (the countdown's is made beside the screenshot), the
-// charts window, and the main window under a dark palette. Written
+// The manual's pictures of the real window (the countdown's first picture is made beside the
+// screenshot), the countdown over the question box in its three stretches, the charts window, and
+// the main window under a dark palette. Written
 // only when TALLWICK_PICTURES names the folder to write them into, e.g.
 //   TALLWICK_PICTURES=docs/pictures build/tests/qt/tallwick_qt_tests --gtest_filter='ManualPictures*'
 // Without it the same steps run, and what the pictures show is checked.
@@ -13,9 +14,12 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/dos_fs.h"
 #include "platform/qt/main_menu.h"
 #include "platform/qt/main_window_view.h"
+#include "qt/countdown_time_left.h"
 #include "qt/picture_fixture.h"
+#include "shell/program_state.h"
 
 namespace tw::testing {
 namespace {
@@ -71,6 +75,45 @@ TEST_F(ManualPictures, TheChartsOfAStudentAndOfTheClass) {
   ASSERT_NE(desktop_->charts(), nullptr);
   EXPECT_EQ(desktop_->charts()->student_view()->chart()->title().toStdString(), "Scores of Lee, Bo");
   Save(Framed(desktop_->charts()), "charts.png");
+}
+
+// A ten-minute oral countdown over the question for the next disk: the type at 9:30, the
+// question itself in the quiet minutes (8:30), the type again at 6:30; the buttons throughout.
+TEST_F(ManualPictures, TheCountdownOverTheQuestionForTheNextDisk) {
+  ResetOralTimerState();
+  const std::string floppy = temp_.File("floppy");
+  Tutor({"vd", floppy, "Dee", "Moss", "Lesson 1", "92"});
+  dos::MapDrive('A', floppy, dos::kDriveRemovable);
+  State().orals = true;  // as "Start timer automatically" in the timer dialog
+  State().oral_minutes = 10;
+  struct Moment {
+    int seconds_left;
+    const char* picture;
+    bool type_shown;
+  };
+  const Moment kMoments[] = {{9 * 60 + 30, "countdown-9-30.png", true},
+                             {8 * 60 + 30, "countdown-8-30.png", false},
+                             {6 * 60 + 30, "countdown-6-30.png", true}};
+  std::vector<bool> shown;
+  QImage plain;
+  WhenModalOpens([&](QWidget* box) {
+    plain = box->grab().toImage();
+    for (const Moment& moment : kMoments) {
+      EXPECT_TRUE(ShowTimeLeft(main_, moment.seconds_left)) << Caption();
+      Settle();
+      Save(WithBoxOver(MainView(), box), moment.picture);
+      shown.push_back(box->grab().toImage() != plain);
+      EXPECT_TRUE(qobject_cast<QMessageBox*>(box)->button(QMessageBox::Cancel)->isVisible());
+    }
+    qobject_cast<QMessageBox*>(box)->button(QMessageBox::Cancel)->click();
+  });
+  Model(kStudentDiskBox).SetText("A:\\");
+  QTest::mouseClick(Widget<QWidget>(kRecordCommand), Qt::LeftButton);
+  Settle();
+  ResetOralTimerState();
+  ASSERT_EQ(shown.size(), std::size(kMoments));
+  for (std::size_t i = 0; i < shown.size(); ++i)
+    EXPECT_EQ(shown[i], kMoments[i].type_shown) << kMoments[i].picture;
 }
 
 TEST_F(ManualPictures, TheMainWindowUnderADarkPalette) {

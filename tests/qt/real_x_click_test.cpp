@@ -10,6 +10,7 @@
 #include <QTest>
 #include <string>
 
+#include "platform/desktop.h"
 #include "qt/real_x_fixture.h"
 #include "resources/ids.h"
 
@@ -99,6 +100,30 @@ TEST_F(QtRealXClicks, ARealClickOnRecordReachesTheProgram) {
   XClick(ScreenPoint(kRecordCommand));
   EXPECT_TRUE(WaitUntil([&] { return answered; }, kClickMs));
   EXPECT_EQ(text, "Type a path in the student disk box, like \"A:\\\"!");
+}
+
+// While the countdown's type stands over the question box, a real click where Cancel is drawn
+// presses Cancel.
+TEST_F(QtRealXClicks, ARealClickOnTheQuestionsCancelThroughTheCountdownPressesIt) {
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(MainView(), kMapMs)) << "the window was not mapped";
+  WhenModalOpens(
+      [&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(box, kMapMs));
+        win::Services().DrawBigCountdown(desktop_->LastActivePopup(main_), "6:30");
+        QTest::qWait(50);  // the type is painted
+        Screenshot("countdown-question");
+        QAbstractButton* cancel = box->button(QMessageBox::Cancel);
+        const QPointF global = cancel->mapToGlobal(QPointF(cancel->rect().center()));
+        XClick((global * cancel->devicePixelRatioF()).toPoint());
+      },
+      kClickMs / 10);
+  EXPECT_EQ(AskUser("I recorded the scores. \n\r\n\rDo you want to insert another disk and "
+                    "record more scores?\n\r\n\r",
+                    win::MB_OKCANCEL),
+            win::IDCANCEL);
 }
 
 }  // namespace

@@ -345,11 +345,17 @@ void Runner::SetPopupCaption(win::Hwnd popup, std::string_view caption) {
 
 void Runner::DrawBigCountdown(win::Hwnd popup, std::string_view text) {
   if (!win::GetWindow(popup)) return;
-  if (!text.empty() && (text.front() == '7' || text.front() == '8')) return;
-  if (text.find(':') == std::string_view::npos) {
+  const bool quiet = !text.empty() && (text.front() == '7' || text.front() == '8');
+  if (quiet) {
+    // The type goes once as the quiet minutes begin; the pop-up then shows its own face.
+    if (big_countdown_on_ == popup) Emit("big countdown cleared");
+    big_countdown_on_ = 0;
+  } else if (text.find(':') == std::string_view::npos) {
     Emit("big countdown cleared");
+    big_countdown_on_ = 0;
   } else {
     Emit("big countdown " + Quote(text));
+    big_countdown_on_ = popup;
   }
 }
 

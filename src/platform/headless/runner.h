@@ -181,6 +181,7 @@ class Runner final : public win::Desktop {
   bool ended_ = false;  // the program has ended (its quit message was seen)
   bool screen_saver_active_ = true;
   bool help_open_ = false;
+  win::Hwnd big_countdown_on_ = 0;  // the pop-up the large type stands on, or 0
   bool charts_open_ = false;
   win::ChartsContent charts_;  // what the charts window shows
   // What the transcript last said of the main window.
