@@ -38,6 +38,43 @@ int SequenceOf(std::string_view key) {
   return (key[16] - '0') * 100 + (key[17] - '0') * 10 + (key[18] - '0');
 }
 
+int NumberAt(std::string_view stamp, std::size_t at, std::size_t digits) {
+  int n = 0;
+  for (std::size_t i = at; i < at + digits; ++i) n = n * 10 + (stamp[i] - '0');
+  return n;
+}
+
+bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+int DaysInMonth(int year, int month) {
+  constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (month < 1 || month > 12) return 31;
+  return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
+}
+
+// The stamp of the second after stamp (digits as IsKey checks them); empty after year 9999.
+std::string NextSecond(std::string_view stamp) {
+  win::LocalTime t{NumberAt(stamp, 0, 4), NumberAt(stamp, 4, 2),  NumberAt(stamp, 6, 2),
+                   NumberAt(stamp, 9, 2), NumberAt(stamp, 11, 2), NumberAt(stamp, 13, 2), 0};
+  if (++t.second > 59) {
+    t.second = 0;
+    if (++t.minute > 59) {
+      t.minute = 0;
+      if (++t.hour > 23) {
+        t.hour = 0;
+        if (++t.day > DaysInMonth(t.year, t.month)) {
+          t.day = 1;
+          if (++t.month > 12) {
+            t.month = 1;
+            if (++t.year > 9999) return "";
+          }
+        }
+      }
+    }
+  }
+  return BackupTimeStamp(t);
+}
+
 }  // namespace
 
 std::string_view OperationWord(BackupOperation operation) {
@@ -97,7 +134,13 @@ std::string NewBackupStem(std::string_view tag, std::string_view stamp, BackupOp
     key_stamp = newest.substr(0, kStampLength);
     sequence = SequenceOf(newest) + 1;
   }
-  if (sequence > kLastSequence) return "";
+  if (sequence > kLastSequence) {
+    // A thousand changes in one second, or a clock that once ran ahead and came back: the names
+    // go on in the seconds after, so that they never run out and still sort in order.
+    key_stamp = NextSecond(key_stamp);
+    if (key_stamp.empty()) return "";
+    sequence = 0;
+  }
   char number[8];
   std::snprintf(number, sizeof number, "-%03d", sequence);
   return std::string(tag) + "_" + key_stamp + number + "_" + std::string(OperationWord(operation));

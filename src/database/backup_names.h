@@ -37,8 +37,8 @@ std::string BackupTimeStamp(const win::LocalTime& time);
 // The stem of a new backup of the data file of tag, made at stamp, given the stems already in the
 // folder that begin with tag + "_". Its sequence number tells apart changes within one second;
 // when the clock stands behind the newest stem (it was set back), the new stem takes that stem's
-// time, so the order of the names stays the order of the changes. Empty when the sequence numbers
-// of that second are used up.
+// time, so the order of the names stays the order of the changes; once the numbers of a second are
+// used up, the stem takes the next second.
 std::string NewBackupStem(std::string_view tag, std::string_view stamp, BackupOperation operation,
                           const std::vector<std::string>& existing);
 

@@ -9,6 +9,8 @@ namespace {
 // Superseded lines that Set lets pile up before it parses the file afresh, beyond the file's size.
 constexpr std::size_t kGarbageAllowance = std::size_t{1} << 20;
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 
@@ -78,6 +80,9 @@ Document::~Document() = default;
 // Only section lines are looked at here: the lines of a section wait for the first look into it.
 Document::Document(std::string bytes) : text_(std::move(bytes)) {
   if (text_.size() > kMaxBytes) std::string().swap(text_);
+  // An editor that saved the file as UTF-8 may have put a byte-order mark before its first
+  // section line; it is no part of the file, and a write leaves it out.
+  if (text_.starts_with(kByteOrderMark)) text_.erase(0, kByteOrderMark.size());
   size_ = text_.size();
   const std::string_view text = text_;
   auto view = [this](std::uint32_t offset, std::size_t length) { return View(offset, length); };

@@ -46,7 +46,21 @@ TEST(BackupNames, ANewStemSortsAfterEveryStemOfItsFile) {
        {"OTHER.SCO_20261224-073005-009_delete", "CLASS.SCO_20261224-073005-x01_delete",
         "CLASS.SCO_20261224-073005-003_unknown", "CLASS.SCO.ini"},
        "CLASS.SCO_20261224-073005-000_record"},
-      {"every number of the second used", {"CLASS.SCO_20261224-073005-999_delete"}, ""},
+      {"every number of the second used",
+       {"CLASS.SCO_20261224-073005-999_delete"},
+       "CLASS.SCO_20261224-073006-000_record"},
+      {"the last number of a year",
+       {"CLASS.SCO_20261231-235959-999_delete"},
+       "CLASS.SCO_20270101-000000-000_record"},
+      {"the last number of February in a leap year",
+       {"CLASS.SCO_20280228-235959-999_delete"},
+       "CLASS.SCO_20280229-000000-000_record"},
+      {"the last number of February in a common year",
+       {"CLASS.SCO_21000228-235959-999_delete"},
+       "CLASS.SCO_21000301-000000-000_record"},
+      {"a clock that ran ahead, at the end of its second",
+       {"CLASS.SCO_20991130-235959-999_undo"},
+       "CLASS.SCO_20991201-000000-000_record"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(NewBackupStem("CLASS.SCO", stamp, BackupOperation::kRecord, c.existing), c.stem)

@@ -108,6 +108,10 @@ TEST_F(IniFileTest, ReadsTheFileSyntax) {
       {"text after header", "[A] ; note\r\nk=1\r\n", "A", "k", "1"},
       {"first equals sign ends the name", "[A]\r\nk=a=b\r\n", "A", "k", "a=b"},
       {"query cut at NUL", "[A]\r\nk=1\r\n", "A\0B"s, "k", "1"},
+      {"byte-order mark before the first section", "\xEF\xBB\xBF[Names]\r\nAnn=1\r\n", "Names",
+       "Ann", "1"},
+      {"a mark inside the file is no mark", "[A]\r\n\xEF\xBB\xBF[B]\r\nk=1\r\n", "B", "k",
+       std::nullopt},
   };
   for (const auto& c : cases) {
     dir_.Write("data.ini", c.bytes);
@@ -153,6 +157,8 @@ TEST_F(IniFileTest, WritesKeepTheFileAsItWasAroundTheChange) {
       {"value cut at NUL", "", "A", "k", "ab\0cd", "[A]\r\nk=ab\r\n"},
       {"delete", "[A]\r\nx=1\r\ny=2", "A", "y", nullptr, "[A]\r\nx=1\r\n"},
       {"delete keeps others", "[A]\nx=1\n; c\ny=2\n", "a", "X", nullptr, "[A]\n; c\ny=2\n"},
+      {"a byte-order mark is not written back", "\xEF\xBB\xBF[Names]\r\nAnn=1\r\n", "Names", "Bo",
+       "2", "[Names]\r\nAnn=1\r\nBo=2\r\n"},
   };
   for (const auto& c : cases) {
     if (c.before.empty()) {
