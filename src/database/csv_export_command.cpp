@@ -2,6 +2,7 @@
 
 #include "database/csv_export.h"
 #include "database/data_file.h"
+#include "database/kept_files.h"
 #include "platform/desktop.h"
 #include "platform/dos_fs.h"
 #include "platform/window_engine.h"
@@ -35,6 +36,7 @@ void ExportClassCommand() {
   request.initial_dir = data_file.empty() ? State().program_folder.str()
                                           : data_file.substr(0, data_file.rfind('\\') + 1);
   request.default_name = CsvNameForDataFile(data_file);
+  request.refusal = &KeptFileRefusal;
   std::string path;
   if (!win::Services().GetSaveFileName(request, path)) return;
   SetStatus(Status::kBusy);

@@ -1,5 +1,6 @@
 #include "database/print_table_command.h"
 
+#include "database/kept_files.h"
 #include "database/printed_class_table.h"
 #include "platform/desktop.h"
 #include "shell/window_services.h"
@@ -14,7 +15,7 @@ void PrintClassTableCommand() {
   SetStatus(Status::kBusy);
   const win::PrintedTable table = ReadPrintedClassTable();
   SetStatus(Status::kNormal);
-  win::Services().PrintTable(table);
+  win::Services().PrintTable(table, &KeptFileRefusal);
 }
 
 }  // namespace tw

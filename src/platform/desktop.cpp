@@ -29,7 +29,9 @@ class NoDesktop final : public Desktop {
   bool GetSaveFileName(const SaveFileRequest&, std::string&) override {
     NoFrontEnd("the save-file dialog");
   }
-  void PrintTable(const PrintedTable&) override { NoFrontEnd("the print preview"); }
+  void PrintTable(const PrintedTable&, const FileRefusal&) override {
+    NoFrontEnd("the print preview");
+  }
   LResult DialogBox(Hwnd, const res::DialogTemplate&, DlgProc) override { NoFrontEnd("a dialog"); }
   bool ShiftHeld() override { return false; }
   Hwnd LastActivePopup(Hwnd main) override { return main; }

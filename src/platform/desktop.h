@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,9 @@ struct OpenFileRequest {
   std::size_t buffer_size;     // the chosen path is cut to buffer_size - 1 characters
 };
 
+// Why a file the person chose may not be written (the message to show), or empty when it may.
+using FileRefusal = std::function<std::string(std::string_view dos_path)>;
+
 struct SaveFileRequest {
   Hwnd owner;
   std::string filter_name;     // "CSV files"
@@ -36,6 +40,7 @@ struct SaveFileRequest {
   std::string title;
   std::string initial_dir;     // DOS path of the folder the dialog opens in
   std::string default_name;    // the name the dialog offers, without a folder
+  FileRefusal refusal;         // a refused name is told and the dialog stays open; may be empty
 };
 
 class Desktop {
@@ -48,11 +53,12 @@ class Desktop {
   // Modal: fills dos_path with the chosen file's full DOS path; false when cancelled.
   virtual bool GetOpenFileName(const OpenFileRequest& request, std::string& dos_path) = 0;
   // Modal: fills dos_path with the full DOS path of the file to write; false when cancelled. A
-  // file that exists is chosen only once the person has agreed to replace it.
+  // file that exists is chosen only once the person has agreed to replace it, and a name that the
+  // request's refusal refuses never.
   virtual bool GetSaveFileName(const SaveFileRequest& request, std::string& dos_path) = 0;
   // Modal: shows the table in a print preview, from which the person prints it (to a printer or
-  // a PDF file) or closes it.
-  virtual void PrintTable(const PrintedTable& table) = 0;
+  // a PDF file) or closes it; a PDF file that refusal refuses is told and not written.
+  virtual void PrintTable(const PrintedTable& table, const FileRefusal& refusal) = 0;
   // Modal: runs the dialog created from layout with proc until EndDialog; returns its result.
   virtual LResult DialogBox(Hwnd owner, const res::DialogTemplate& layout, DlgProc proc) = 0;
 

@@ -120,6 +120,11 @@ std::string ToHost(std::string_view dos_path);
 // linked into a shared folder stays shared. On removable drives it is ToHost: nothing is ever
 // written through a link there.
 std::string ToHostFile(std::string_view dos_path);
+// The full DOS path of the place a replacing write at dos_path reaches (ToHostFile), with every
+// link and ".." on the way resolved, folders' links too, so that any two spellings of one place
+// give the same path (letter case aside, where a name does not exist yet). Empty when the drive is
+// not mapped.
+std::string ReachedPath(std::string_view dos_path);
 // True when the path's last name is a symbolic link (whatever it leads to, if anything).
 bool IsSymbolicLink(std::string_view dos_path);
 // The full DOS form of a path: drive, "\" separators, "." and ".." folded.

@@ -2,6 +2,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <climits>
+#include <cstdlib>
+
 #include "platform/dos_internal.h"
 
 namespace tw::dos {
@@ -113,6 +116,18 @@ std::string ToHostFile(std::string_view dos_path) {
     host = std::move(target);
   }
   return host;
+}
+
+std::string ReachedPath(std::string_view dos_path) {
+  const std::string host = ToHostFile(dos_path);
+  if (host.empty()) return host;
+  char resolved[PATH_MAX];
+  if (realpath(host.c_str(), resolved) != nullptr) return ToDos(resolved);
+  // A name that does not exist yet: its folder is resolved, the name stays.
+  const std::size_t slash = host.rfind('/');
+  const std::string folder = slash == 0 ? "/" : host.substr(0, slash);
+  if (realpath(folder.c_str(), resolved) == nullptr) return ToDos(host);
+  return ToDos(internal::JoinHost(resolved, std::string_view(host).substr(slash + 1)));
 }
 
 bool IsSymbolicLink(std::string_view dos_path) {

@@ -7,7 +7,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "database/pair_packing.h"
 #include "recording/record_fixture.h"
@@ -26,6 +28,18 @@ const std::string kVorendaleClass =
 
 class CsvExportTest : public testing::RecordTest {
  protected:
+  // Every file below the home with its bytes, links as what they lead to.
+  std::map<std::string, std::string> HomeFiles() {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(temp_.File("home"))) {
+      if (entry.is_symlink()) {
+        files[entry.path().string()] = "-> " + std::filesystem::read_symlink(entry).string();
+      } else if (entry.is_regular_file()) {
+        files[entry.path().string()] = testing::TempDir::ReadFileBytes(entry.path().string());
+      }
+    }
+    return files;
+  }
   std::string Export() {
     const std::string message = ExportClassCsv("C:\\out.csv");
     EXPECT_EQ(message, "");
@@ -157,6 +171,49 @@ TEST_F(CsvExportTest, TheMenuItemAsksWhereAndWritesThereOrTellsWhyNot) {
   EXPECT_EQ(desktop_.boxes[1].text, kNothingToExportMessage);
 }
 
+// However its name is spelt, a file the program keeps is never written over: each target leaves
+// every file as it was, and the export says why.
+TEST_F(CsvExportTest, NeverWritesOverAFileTheProgramKeeps) {
+  StartIn(Mode::kVorendale);
+  WriteHome("class.sco", kVorendaleClass);
+  WriteHome("TALLWICK.INI", "[Tallwick]\r\n");
+  WriteHome("drives.ini", "[Drives]\r\n");
+  WriteHome("OLD.TH", "old");
+  WriteHome(".backups/CLASS.SCO_20240314-093000-000_record.bak", "kept");
+  WriteHome("sub/note.txt", "");
+  std::filesystem::create_symlink(temp_.File("home/class.sco"), temp_.File("home/link.csv"));
+  std::filesystem::create_symlink(temp_.File("home/.backups"), temp_.File("home/sub/kept"));
+  Command(kDataFileRadio);
+  const std::map<std::string, std::string> before = HomeFiles();
+  const struct {
+    const char* target;
+    const char* kind;
+  } cases[] = {
+      {"C:\\class.sco", "a data file"},
+      {"c:\\CLASS.SCO", "a data file"},
+      {"C:\\SUB\\..\\Class.Sco", "a data file"},
+      {"C:\\new.qfo", "a data file"},
+      {"C:\\link.csv", "a data file"},
+      {"C:\\old.th", "an old data file"},
+      {"C:\\tallwick.ini", "the program's settings file"},
+      {"C:\\DRIVES.INI", "the program's list of drive letters"},
+      {"C:\\.backups\\CLASS.SCO_20240314-093000-000_record.bak", "a backup of a data file"},
+      {"C:\\.BACKUPS\\new.csv", "a backup of a data file"},
+      {"C:\\sub\\kept\\new.csv", "a backup of a data file"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ExportClassCsv(c.target),
+              "I didn't write " + dos::FullDosPath(c.target) + ": it is " + c.kind +
+                  ", and an export never goes over a file the program keeps. Please choose "
+                  "another name.")
+        << c.target;
+  }
+  // The host form of a place, as the command line gives it, is refused alike.
+  EXPECT_NE(ExportClassCsv(dos::ToDos(temp_.File("home/sub/../CLASS.sco"))), "");
+  EXPECT_EQ(HomeFiles(), before);
+  EXPECT_EQ(ExportClassCsv("C:\\sub\\class.csv"), "") << "a file of the teacher's is written";
+}
+
 TEST(CsvNameForDataFileTest, TheDataFilesNameWithCsv) {
   const struct {
     const char* data_file;
@@ -258,6 +315,32 @@ TEST(CsvExportCommandLineTest, TakesADataFileInAFolderWhoseNameHasADot) {
             0)
       << dir.Read("err");
   EXPECT_EQ(dir.Read("hist.csv").substr(0, 12), "Student,Ex 1");
+}
+
+// The command line's exports, given the data file itself or the settings as the file to write,
+// in whatever spelling: exit status 1, a message, and every file as it was.
+TEST(CsvExportCommandLineTest, NeverWritesOverTheDataFileOrTheSettings) {
+  const testing::TempDir dir;
+  dir.Write("home/TALLWICK.INI", "[Tallwick]\r\n");
+  dir.Write("home/classes/hist.sco", kVorendaleClass);
+  const std::string data = dir.File("home/classes/hist.sco");
+  std::vector<std::string> options = {"--export-csv"};
+  if (TALLWICK_BIN_HAS_QT) options.push_back("--pdf");
+  const std::string targets[] = {data, dir.File("home/classes/../classes/HIST.SCO"),
+                                 dir.File("home/tallwick.ini")};
+  for (const std::string& option : options) {
+    for (const std::string& target : targets) {
+      EXPECT_EQ(RunTallwick("--home \"" + dir.File("home") + "\" " + option + " \"" + target +
+                            "\" \"" + data + "\" 2>\"" + dir.File("err") + "\""),
+                1)
+          << option << " " << target;
+      EXPECT_NE(dir.Read("err").find("an export never goes over a file the program keeps"),
+                std::string::npos)
+          << dir.Read("err");
+      EXPECT_EQ(dir.Read("home/classes/hist.sco"), kVorendaleClass) << option << " " << target;
+      EXPECT_EQ(dir.Read("home/TALLWICK.INI"), "[Tallwick]\r\n") << option << " " << target;
+    }
+  }
 }
 
 }  // namespace

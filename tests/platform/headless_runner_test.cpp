@@ -124,7 +124,8 @@ LResult TestProc(Hwnd hwnd, unsigned msg, WParam w, LParam l) {
       }
       if (id == 51) {
         std::string path;
-        const SaveFileRequest request{hwnd, "CSV files", "*.csv", "Save", "C:\\OUT\\", "class.csv"};
+        const SaveFileRequest request{
+            hwnd, "CSV files", "*.csv", "Save", "C:\\OUT\\", "class.csv", {}};
         g_log.push_back(Services().GetSaveFileName(request, path) ? "save " + path : "cancelled");
       }
       if (id == 60) SetCaption(hwnd, "Busy ...");

@@ -149,7 +149,9 @@ class FakeDesktop : public win::Desktop {
     return true;
   }
 
-  void PrintTable(const win::PrintedTable& table) override { printed_tables.push_back(table); }
+  void PrintTable(const win::PrintedTable& table, const win::FileRefusal&) override {
+    printed_tables.push_back(table);
+  }
 
   win::LResult DialogBox(win::Hwnd, const res::DialogTemplate& layout, win::DlgProc proc) override {
     const win::Hwnd dialog = win::CreateDialogWindow(layout, proc);

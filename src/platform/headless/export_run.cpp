@@ -8,6 +8,7 @@
 
 #include "database/csv_export.h"
 #include "database/data_file.h"
+#include "database/kept_files.h"
 #include "database/print_table_command.h"
 #include "database/printed_class_table.h"
 #include "platform/dos_fs.h"
@@ -100,6 +101,7 @@ int RunCsvExport(const LaunchOptions& options) {
 int RunTableExport(const LaunchOptions& options, const std::string& out_argument,
                    const char* option, const TableRenderer& render) {
   return RunDataFileExport(options, out_argument, option, [&](const std::string& out) {
+    if (std::string refusal = KeptFileRefusal(out); !refusal.empty()) return refusal;
     if (!ClassListed()) return std::string(kNothingToPrintMessage);
     const std::string document = render(ReadPrintedClassTable());
     if (document.empty() || !dos::ReplaceFile(out, document))

@@ -156,6 +156,13 @@ void Runner::ChooseSaveFile(std::string full) {
   const std::string name = full.substr(full.rfind('\\') + 1);
   if (name.find('.') == std::string::npos) full += PatternExtension(request.filter_pattern);
   refuse_folder();
+  if (request.refusal) {
+    // Told over the dialog, which stays open for another name.
+    if (const std::string refused = request.refusal(full); !refused.empty()) {
+      MessageBox(0, refused, request.title, win::MB_OK | win::MB_ICONEXCLAMATION);
+      return;
+    }
+  }
   const std::string host = dos::ToHost(full);
   if (fs::exists(host, ec)) {
     // The dialog's own question: No leaves the dialog open for another name.

@@ -18,7 +18,8 @@ std::string TableLine(const std::vector<win::PrintedTable::Cell>& cells) {
 
 }  // namespace
 
-void Runner::PrintTable(const win::PrintedTable& table) {
+// The script's preview prints nothing, so no file is written that the refusal could refuse.
+void Runner::PrintTable(const win::PrintedTable& table, const win::FileRefusal&) {
   Emit("print preview " + Quote(table.title) + ": " + std::to_string(table.rows.size()) +
        (table.rows.size() == 1 ? " row" : " rows"));
   ++depth_;

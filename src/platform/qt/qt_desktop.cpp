@@ -224,15 +224,18 @@ bool QtDesktop::GetOpenFileName(const win::OpenFileRequest& request, std::string
 }
 
 bool QtDesktop::GetSaveFileName(const win::SaveFileRequest& request, std::string& dos_path) {
-  const std::unique_ptr<QFileDialog> dialog = MakeSaveFileDialog(OwnerWidget(request.owner), request);
-  RunPopup(*dialog, request.title);
+  std::unique_ptr<SaveFileDialog> dialog;
+  do {
+    dialog = MakeSaveFileDialog(OwnerWidget(request.owner), request);
+    RunPopup(*dialog, request.title);
+  } while (dialog->ClosedOnRefusal());
   const std::string host_path = ChosenHostPath(*dialog);
   if (host_path.empty()) return false;
   dos_path = dos::ToDos(host_path);
   return !dos_path.empty();
 }
 
-void QtDesktop::PrintTable(const win::PrintedTable& table) {
+void QtDesktop::PrintTable(const win::PrintedTable& table, const win::FileRefusal& refusal) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setDocName(FromAnsi(table.title));
   printer.setCreator(QStringLiteral("Tallwick"));
@@ -241,8 +244,22 @@ void QtDesktop::PrintTable(const win::PrintedTable& table) {
   preview.setObjectName(QStringLiteral("tallwick_print_preview"));
   preview.setWindowTitle(FromAnsi(table.title));
   // The preview asks again whenever the page setup changes; the table is laid out anew.
+  // Printing to a PDF file names the file only now; a refused one is not painted, so its file is
+  // never opened.
   connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-          [&table](QPrinter* target) { PaintTable(*target, table); });
+          [&table, &refusal, &preview](QPrinter* target) {
+            if (target->outputFormat() == QPrinter::PdfFormat && refusal &&
+                !target->outputFileName().isEmpty()) {
+              const std::string refused = refusal(
+                  dos::ToDos(ToHostPath(QFileInfo(target->outputFileName()).absoluteFilePath())));
+              if (!refused.empty()) {
+                MakeMessageBox(&preview, refused, table.title, win::MB_OK | win::MB_ICONEXCLAMATION)
+                    ->exec();
+                return;
+              }
+            }
+            PaintTable(*target, table);
+          });
   RunPopup(preview, table.title);
 }
 

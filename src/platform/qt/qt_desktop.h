@@ -39,7 +39,7 @@ class QtDesktop : public QObject, public win::Desktop {
                  unsigned flags) override;
   bool GetOpenFileName(const win::OpenFileRequest& request, std::string& dos_path) override;
   bool GetSaveFileName(const win::SaveFileRequest& request, std::string& dos_path) override;
-  void PrintTable(const win::PrintedTable& table) override;
+  void PrintTable(const win::PrintedTable& table, const win::FileRefusal& refusal) override;
   win::LResult DialogBox(win::Hwnd owner, const res::DialogTemplate& layout,
                          win::DlgProc proc) override;
   bool ShiftHeld() override;
