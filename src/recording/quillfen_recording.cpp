@@ -46,18 +46,18 @@ void StartRecordingRun(RecordingRun& run) {
   run.count = ReadSetCount(run.data_file);
 }
 
-// Stores one better level of the current student in the data file.
+// Stores one better level of the current student in the data file. A code without a set number,
+// or with one no reader takes, gets the next free one: a damaged number must not put the level at
+// another exercise's position, nor lose it.
 void RecordLevel(RecordingRun& run, const ShortText<3>& code, int k, char level) {
-  const Text value = ProfileRead(run.data_file, "Sets", code, "", 200);
-  int n = 0;
-  if (value.empty()) {
+  int n = SetNumberOf(ProfileRead(run.data_file, "Sets", code, "", 200));
+  if (n == 0) {
     n = AddSet(run.data_file, code, run.count, true, k);
-    if (n == 0) run.past_limit.Add(code);
-  } else {
-    // A damaged number must not put the level at another exercise's position.
-    n = SetNumberOf(value);
+    if (n == 0) {
+      run.past_limit.Add(code);
+      return;
+    }
   }
-  if (n == 0) return;
   MergeScore(run.data_file, Views().current_student, static_cast<std::size_t>(n), level,
              Mode::kQuillfen);
 }

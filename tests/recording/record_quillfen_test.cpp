@@ -128,11 +128,27 @@ TEST_F(RecordQuillfenTest, ALegacyDataFileCountedPastTheTableRecordsIntoTheDefau
             "010");
 }
 
-TEST_F(RecordQuillfenTest, ADamagedSetNumberNeverTakesAnotherExercisesPlace) {
-  WriteHome("CLASS.qfo", "[Misc]\r\nNumber of sets=2\r\n[Sets]\r\nAEM=x\r\nAET=2\r\n");
+TEST_F(RecordQuillfenTest, ADamagedSetNumberGetsAFreshOneAndTheLevelIsKept) {
+  // The fresh number is one above the highest in use, never another exercise's position.
+  for (const char* damaged : {"abc", "0", "250", "-3"}) {
+    WriteHome("CLASS.qfo", std::string("[Misc]\r\nNumber of sets=2\r\n[Sets]\r\nAEM=") + damaged +
+                               "\r\nAET=4\r\n");
+    WriteScoreQf({{"Smith Ann", "AEM", '7'}, {"Smith Ann", "AET", '4'}, {"Smith Ann", "AEM", '8'}});
+    EXPECT_EQ(Record(), std::vector<std::string>{kRecorded}) << damaged;
+    EXPECT_EQ(DataValue(kData, "Sets", "AEM"), "5") << damaged;
+    EXPECT_EQ(DataValue(kData, "Misc", "Number of sets"), "5") << damaged;
+    const std::string codes = DataValue(kData, "Misc", "T");
+    ASSERT_EQ(codes.size(), 5u) << damaged;
+    EXPECT_EQ(static_cast<unsigned char>(codes[4]), 33 + CodeIndex("AEM")) << damaged;
+    EXPECT_EQ(Levels("Smith Ann"), "000480") << damaged;
+  }
+  // In a full file the level finds no number, and the teacher is told.
+  WriteHome("CLASS.qfo", "[Misc]\r\nNumber of sets=" + std::to_string(kMaxSetNumber) +
+                             "\r\n[Sets]\r\nAEM=abc\r\nAET=3\r\n");
   WriteScoreQf({{"Smith Ann", "AEM", '7'}, {"Smith Ann", "AET", '4'}});
-  EXPECT_EQ(Record(), std::vector<std::string>{kRecorded});
-  EXPECT_EQ(Levels("Smith Ann"), "04");
+  EXPECT_EQ(Record({win::IDOK, win::IDOK}),
+            (std::vector<std::string>{SetLimitMessage("AEM").str(), kRecorded}));
+  EXPECT_EQ(Levels("Smith Ann").substr(0, 3), "004");
 }
 
 TEST_F(RecordQuillfenTest, WithASelectionTheMessageNamesTheStudentAndSumsTheSelection) {
