@@ -81,14 +81,16 @@ struct LeftOut {
 };
 
 // Lists the student file's exercises and maps their set numbers to the data file's, numbering the
-// new ones. Exercises that find no free set number, or whose name cannot be a key, stay unmapped.
+// new ones. Exercises that find no free set number, or whose name cannot be a key, stay unmapped
+// and are not counted as recorded.
 void MapExercises(const Text& viewed, const Text& data_file, int& count, LeftOut& left_out) {
   ViewState& views = Views();
   const bool selection = views.selected_count > 0;
   win::Control& exercises = ExercisesList();
   exercises.ResetContent();
-  const std::vector<Text> keys = ProfileListKeys(viewed, "Sets");
-  for (const Text& key : keys) {
+  int recorded = 0;
+  for (const Text& key : ProfileListKeys(viewed, "Sets")) {
+    ++recorded;
     if (!selection) exercises.AddString(key);
     const int s = SetNumberOf(ProfileRead(viewed, "Sets", key, "", 200));
     if (selection && s > 0 && views.viewed_selected[s]) exercises.AddString(key);
@@ -97,17 +99,19 @@ void MapExercises(const Text& viewed, const Text& data_file, int& count, LeftOut
     if (t == 0) {
       if (!StorableName(key)) {
         left_out.unstorable_exercises.Add(key, 0);
+        --recorded;
         continue;
       }
       t = AddSet(data_file, key, count, false, 0);
       if (t == 0) {
         left_out.past_limit.Add(key);
+        --recorded;
         continue;
       }
     }
     views.set_map[static_cast<std::size_t>(s)] = static_cast<std::int16_t>(t);
   }
-  SetItemText(kExercisesCaption, RecordedCaption(static_cast<int>(keys.size()), "exercise"));
+  SetItemText(kExercisesCaption, RecordedCaption(recorded, "exercise"));
 }
 
 // The current student's scores that the merge would carry into the data file.

@@ -103,6 +103,10 @@ TEST_F(RecordVorendaleTest, AFullDataFileLeavesTheNewExerciseOutAndSaysSo) {
   ASSERT_EQ(scores.size(), 249u);
   EXPECT_EQ(scores.back(), Score(60)[0]);
   EXPECT_EQ(DataValue(kData, "Sets", "Ex B"), "");
+  // The disk's two exercises are listed; the caption counts the one recorded.
+  EXPECT_EQ(Exercises(), (std::vector<std::string>{"Ex A", "Ex B"}));
+  EXPECT_EQ(Label(kExercisesCaption), "1 exercise recorded");
+  EXPECT_EQ(Label(kStudentsCaption), "2 students recorded");
 }
 
 TEST_F(RecordVorendaleTest, ExercisesPastTheLimitAreCountedOnce) {
@@ -114,6 +118,7 @@ TEST_F(RecordVorendaleTest, ExercisesPastTheLimitAreCountedOnce) {
                                       "file can hold only 249 exercises.",
                                       "I recorded the scores. \n\r\n\r"}));
   EXPECT_EQ(DataValue(kData, "Names", "Smith, Ann").size(), 249u);
+  EXPECT_EQ(Label(kExercisesCaption), "1 exercise recorded");
 }
 
 // A student file named in the box under a name the key check does not cover: characters that are
