@@ -1,6 +1,7 @@
 #include "database/student_view.h"
 
 #include "database/carry_selection.h"
+#include "database/data_file.h"
 #include "database/key_check.h"
 #include "database/lists.h"
 #include "database/main_lists.h"
@@ -8,6 +9,7 @@
 #include "database/set_numbers.h"
 #include "database/view_state.h"
 #include "database/viewed_file.h"
+#include "platform/dos_fs.h"
 #include "recording/convert_score_file.h"
 #include "recording/quillfen_scores.h"
 #include "recording/warning_budget.h"
@@ -41,6 +43,11 @@ Text EntryText(const Text& name, std::int32_t value, Mode mode) {
 }
 
 void EndView() { SetStatus(Status::kNormal); }
+
+bool IsTheDataFile(const Text& viewed) {
+  return UpperCopy(dos::FullDosPath(viewed.view())) ==
+         UpperCopy(dos::FullDosPath(DataFilePath().view()));
+}
 
 }  // namespace
 
@@ -77,10 +84,11 @@ void ShowOneStudent() {
   const std::vector<Text> keys = ProfileListKeys(viewed, "Sets");
 
   const bool selection = views.selected_count > 0;
-  bool add_missing = false;
-  if (TextPos("VD.VD", UpperCopy(viewed)) != 0 && selection) {
+  // Every file numbers its sets its own way: only the data file itself takes the selection by
+  // number, any other file by exercise name.
+  const bool add_missing = selection && TextPos("VD.VD", UpperCopy(viewed)) != 0;
+  if (selection && !IsTheDataFile(viewed)) {
     CarrySelectionOver();
-    add_missing = true;
   } else {
     views.viewed_selected = views.data_selected;
   }

@@ -122,6 +122,36 @@ TEST_F(VorendaleStudentViewTest, AStudentDiskLacksSelectedExercisesThatShowWithZ
   EXPECT_EQ(Label(kExercisesCaption), "Smith, Ann  -  1 of 3 exercises done  -  23% average");
 }
 
+// A file named in the box numbers its sets its own way: the selection goes by exercise name.
+TEST_F(VorendaleStudentViewTest, ANamedFileTakesTheSelectionByExerciseName) {
+  WriteHome("class.sco", "[Sets]\r\nAdd=1\r\nSub=2\r\n[Names]\r\nLee, Cy=" + Score(40) +
+                             Score(50) + "\r\n");
+  Command(kDataFileRadio);
+  SelectExercises({"Sub"});
+  const std::string student = testing::StudentIni("Smith, Ann", {{"Sub", 1, 90}, {"Add", 2, 60}});
+  WriteHome("DISK/VD.INI", student);
+  WriteHome("DISK/OTHER.SCO", student);
+  for (const char* file : {"C:\\DISK\\VD.INI", "c:\\disk\\other.sco"}) {
+    Type(kStudentDiskBox, file);
+    Command(kStudentDiskRadio);
+    EXPECT_EQ(Exercises(), std::vector<std::string>{"Sub"}) << file;
+    ClickStudent("Smith, Ann");
+    EXPECT_EQ(Exercises(), std::vector<std::string>{"Sub = 90%"}) << file;
+    EXPECT_EQ(Label(kExercisesCaption), "Smith, Ann  -  The one exercise done  -  90% average")
+        << file;
+  }
+  // The data file itself, viewed or named, keeps its own numbers.
+  for (const char* file : {"CLASS", "C:\\CLASS.SCO"}) {
+    Type(kStudentDiskBox, file);
+    Command(kStudentDiskRadio);
+    ClickStudent("Lee, Cy");
+    EXPECT_EQ(Exercises(), std::vector<std::string>{"Sub = 50%"}) << file;
+  }
+  Command(kDataFileRadio);
+  ClickStudent("Lee, Cy");
+  EXPECT_EQ(Exercises(), std::vector<std::string>{"Sub = 50%"});
+}
+
 TEST_F(VorendaleStudentViewTest, AStudentWithoutScoresLeavesTheListEmptyAndTheCaption) {
   WriteHome("class.sco", "[Sets]\r\nEx A=1\r\n[Names]\r\nLee, Cy=\r\n");
   Command(kDataFileRadio);
