@@ -25,10 +25,11 @@ inline QPoint ControlCentreOnWindow(const QWidget& page, qt::DialogBaseUnits uni
 }
 
 // While it lives, the window's procedure notes every WM_COMMAND (control id, notification code)
-// and passes the rest on; a click's command then changes nothing but the list.
+// and passes the rest on; a click's command then changes nothing but the list. With pass_on the
+// commands are noted and then carried out as ever.
 class CommandSpy {
  public:
-  explicit CommandSpy(win::Hwnd window) : window_(window) {
+  explicit CommandSpy(win::Hwnd window, bool pass_on = false) : window_(window), pass_on_(pass_on) {
     win::Window* w = win::GetWindow(window);
     original_ = w->proc;
     current_ = this;
@@ -48,7 +49,7 @@ class CommandSpy {
   static win::LResult Proc(win::Hwnd hwnd, unsigned msg, win::WParam w, win::LParam l) {
     if (msg == win::WM_COMMAND && current_ != nullptr) {
       current_->commands_.emplace_back(win::CommandId(w), win::NotifyCode(w));
-      return 0;
+      if (!current_->pass_on_) return 0;
     }
     return current_ != nullptr ? current_->original_(hwnd, msg, w, l)
                                : win::DefWindowProc(hwnd, msg, w, l);
@@ -56,6 +57,7 @@ class CommandSpy {
 
   static inline CommandSpy* current_ = nullptr;
   win::Hwnd window_;
+  bool pass_on_;
   win::WndProc original_ = nullptr;
   std::vector<std::pair<int, int>> commands_;
 };

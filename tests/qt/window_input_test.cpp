@@ -8,7 +8,11 @@
 #include <QTest>
 #include <QUrl>
 
+#include "platform/qt/main_window_view.h"
+#include "platform/qt/template_page.h"
+#include "qt/position_clicks.h"
 #include "qt/qt_window_fixture.h"
+#include "resources/templates.h"
 #include "shell/program_state.h"
 
 namespace tw::testing {
@@ -130,6 +134,85 @@ TEST_F(QtWindowInput, TypingInTheDataFileBoxThenLeavingItViewsTheTypedFile) {
   EXPECT_FALSE(State().data_file_edited);
   ASSERT_EQ(Widget<QListWidget>(kStudentsList)->count(), 1);
   EXPECT_EQ(Widget<QListWidget>(kStudentsList)->item(0)->text().toStdString(), "Zed Quinn");
+}
+
+// The button going down on another control moves the focus out of the data-file box, and the
+// refresh that this posts runs before the button comes up: the click acts on the new data file.
+TEST_F(QtWindowInput, LeavingTheDataFileBoxByAClickRefreshesBeforeTheClickActs) {
+  using Commands = std::vector<std::pair<int, int>>;
+  StartOnClass();
+  auto* view = dynamic_cast<qt::MainWindowView*>(MainView());
+  ASSERT_NE(view, nullptr);
+  const auto place = [&](int id) {
+    for (const res::ControlTemplate& t : res::kMainDialog.controls)
+      if (t.id == id) return ControlCentreOnWindow(*view->page(), view->page()->units(), t);
+    ADD_FAILURE() << "no control " << id;
+    return QPoint();
+  };
+  const auto type_data_file = [&](const char* name) {
+    auto* box = Widget<QComboBox>(kDataFileBox);
+    box->setFocus();
+    Settle();
+    box->lineEdit()->selectAll();
+    QTest::keyClicks(box->lineEdit(), name);
+    Settle();
+  };
+  CommandSpy spy(main_, /*pass_on=*/true);
+  // What the box tells of its text as it is left is the typing's, not the click's.
+  const auto commands_of_the_click = [&] {
+    Commands own;
+    for (const auto& command : spy.Take())
+      if (command.first != kDataFileBox || command.second == win::CBN_KILLFOCUS)
+        own.push_back(command);
+    return own;
+  };
+
+  type_data_file("other");
+  spy.Take();
+  QTest::mouseClick(MainView()->windowHandle(), Qt::LeftButton, {}, place(kEveryStudentRadio));
+  Settle();
+  EXPECT_EQ(commands_of_the_click(), (Commands{{kDataFileBox, win::CBN_KILLFOCUS},
+                                               {kDataFileRadio, 0},
+                                               {kEveryStudentRadio, win::BN_CLICKED}}));
+  ASSERT_EQ(Widget<QListWidget>(kStudentsList)->count(), 1);
+
+  // A click on a student of the list as it was: the refresh empties the list under it, so the new
+  // file's students are listed and none is shown.
+  type_data_file("class");
+  spy.Take();
+  ClickRow(Widget<QListWidget>(kStudentsList), 0);
+  EXPECT_EQ(commands_of_the_click(), (Commands{{kDataFileBox, win::CBN_KILLFOCUS},
+                                               {kDataFileRadio, 0},
+                                               {kStudentsList, win::LBN_SELCHANGE}}));
+  EXPECT_EQ(Widget<QListWidget>(kStudentsList)->count(), 3);
+  EXPECT_EQ(Model(kStudentsList).GetCurSel(), -1);
+  EXPECT_EQ(Widget<QWidget>(kExercisesCaption)->property("text").toString().toStdString(),
+            "3 exercises totally");
+
+  // A refresh that brings a message box takes the mouse from the control: the button comes up
+  // while the box is open, and the click never arrives.
+  type_data_file("class1.txt");
+  spy.Take();
+  const QPoint radio = place(kEveryStudentRadio);
+  QWindow* window = MainView()->windowHandle();
+  std::string text;
+  WhenModalOpens([&](QWidget* modal) {
+    QTest::mouseRelease(window, Qt::LeftButton, {}, radio);
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    ASSERT_NE(box, nullptr);
+    text = box->text().toStdString();
+    box->button(QMessageBox::Ok)->click();
+  });
+  QTest::mousePress(window, Qt::LeftButton, {}, radio);
+  Settle();
+  Settle();
+  EXPECT_NE(text.find("filename"), std::string::npos) << text;
+  const Commands after = commands_of_the_click();
+  ASSERT_GE(after.size(), 2u);
+  EXPECT_EQ(after[0], (std::pair<int, int>{kDataFileBox, win::CBN_KILLFOCUS}));
+  EXPECT_EQ(after[1], (std::pair<int, int>{kDataFileRadio, 0}));
+  for (const auto& command : after)
+    EXPECT_NE(command.first, kEveryStudentRadio) << "the click reached the window";
 }
 
 TEST_F(QtWindowInput, PickingAnEntryOfTheDataFileBoxViewsThatFile) {

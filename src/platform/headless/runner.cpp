@@ -264,6 +264,7 @@ Runner::Modal Runner::MakeModal(Place place, win::Hwnd hwnd, std::string_view ca
 
 Runner::Modal Runner::RunModal(Modal modal) {
   modals_.push_back(std::move(modal));
+  ++modals_opened_;
   const std::size_t index = modals_.size() - 1;
   ++depth_;
   WaitFor(index);

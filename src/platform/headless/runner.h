@@ -123,6 +123,7 @@ class Runner final : public win::Desktop {
   int FindEntry(const win::Control& control, const std::string& name) const;
   win::Control& ControlAgain(win::Hwnd hwnd, int id) const;
   void Focus(win::Hwnd hwnd, win::Control& control);
+  bool ButtonDownDone();
   void Notify(win::Hwnd hwnd, const win::Control& control, int code);
   void Type(Words& args);
   void Pick(Words& args);
@@ -175,6 +176,7 @@ class Runner final : public win::Desktop {
   int depth_ = 0;       // modal pop-ups open: the transcript's indentation
   std::vector<Modal> modals_;
   std::string unanswered_message_;  // the box that was open when the script ended
+  int modals_opened_ = 0;  // pop-ups opened since the start, for a click that one interrupts
   std::deque<ScriptLine> queued_;  // input typed ahead, taken by the program's next pump
   bool shift_held_ = false;
   bool menu_open_ = false;

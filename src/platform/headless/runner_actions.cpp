@@ -61,6 +61,18 @@ int Runner::FindEntry(const win::Control& control, const std::string& name) cons
 
 void Runner::Focus(win::Hwnd hwnd, win::Control& control) { win::SetFocus(hwnd, control.id()); }
 
+// A click is two inputs. The button going down moves the focus, and a list selects the entry under
+// the mouse in what it shows then; the button coming up sends the click's notification, and keys
+// come after it. What the focus move posted (the refresh that leaving the data-file box posts) runs
+// in between, as posted messages come off the queue before the next input. A pop-up that this
+// opens takes the mouse from the control (Windows cancels the capture, Qt holds the button-up
+// back from a window a modal one blocks): false then, and the click says nothing more.
+bool Runner::ButtonDownDone() {
+  const int opened = modals_opened_;
+  Drain();
+  return modals_opened_ == opened;
+}
+
 void Runner::Notify(win::Hwnd hwnd, const win::Control& control, int code) {
   win::SendMessage(hwnd, win::WM_COMMAND, win::MakeCommand(control.id(), code));
 }
@@ -83,6 +95,7 @@ void Runner::Type(Words& args) {
     Fail("control " + ControlName(control) + " takes no typing (only edit fields and combo boxes)");
   const int id = control.id();
   Focus(hwnd, control);
+  ButtonDownDone();  // the keys come once a pop-up it opened is answered
   // Typing replaces what the field held, as a person who selects it all and types does.
   ControlAgain(hwnd, id).SetText(text);
   if (k == ControlKind::kComboBox) Notify(hwnd, ControlAgain(hwnd, id), win::CBN_EDITUPDATE);
@@ -97,9 +110,12 @@ void Runner::Pick(Words& args) {
   if (control.kind() != ControlKind::kComboBox)
     Fail("control " + ControlName(control) + " is no combo box (use select for a list box)");
   const int id = control.id();
-  const int index = FindEntry(control, entry);
+  FindEntry(control, entry);  // an entry the person cannot see is an error before anything moves
   Focus(hwnd, control);
-  ControlAgain(hwnd, id).SetCurSel(index);
+  if (!ButtonDownDone()) return;
+  // The entry is chosen in the list as it dropped down, after the focus move's refresh.
+  win::Control& dropped = ControlAgain(hwnd, id);
+  dropped.SetCurSel(FindEntry(dropped, entry));
   Notify(hwnd, ControlAgain(hwnd, id), win::CBN_SELCHANGE);
   Notify(hwnd, ControlAgain(hwnd, id), win::CBN_CLOSEUP);
 }
@@ -113,6 +129,7 @@ void Runner::DropDown(Words& args) {
     Fail("control " + ControlName(control) + " is no combo box");
   const int id = control.id();
   Focus(hwnd, control);
+  if (!ButtonDownDone()) return;
   Notify(hwnd, ControlAgain(hwnd, id), win::CBN_CLOSEUP);
 }
 
@@ -132,6 +149,7 @@ void Runner::ClickControl(win::Hwnd hwnd, win::Control& control) {
   }
   const int id = control.id();
   Focus(hwnd, control);
+  if (!ButtonDownDone()) return;
   win::Control& c = ControlAgain(hwnd, id);
   if (k == ControlKind::kCheckBox && (c.style() & res::kAutoCheck)) c.SetCheck(!c.checked());
   Notify(hwnd, c, win::BN_CLICKED);
@@ -150,15 +168,19 @@ void Runner::Select(Words& args, bool double_click) {
   const int index = FindEntry(control, entry);
   const bool notify = control.style() & res::kNotify;
   Focus(hwnd, control);
-  win::Control& c = ControlAgain(hwnd, id);
-  if (c.style() & res::kExtendedSel) {
-    // A plain click in an extended-selection list highlights that entry alone.
-    c.SetSel(false, -1);
-    c.SetSel(true, index);
-  } else {
-    c.SetCurSel(index);
+  {
+    win::Control& c = ControlAgain(hwnd, id);
+    if (c.style() & res::kExtendedSel) {
+      // A plain click in an extended-selection list highlights that entry alone.
+      c.SetSel(false, -1);
+      c.SetSel(true, index);
+    } else {
+      c.SetCurSel(index);
+    }
   }
-  if (notify) Notify(hwnd, c, win::LBN_SELCHANGE);
+  // A refresh that the focus move posted empties the list, and the click's entry with it.
+  if (!ButtonDownDone()) return;
+  if (notify) Notify(hwnd, ControlAgain(hwnd, id), win::LBN_SELCHANGE);
   if (double_click && notify) Notify(hwnd, ControlAgain(hwnd, id), win::LBN_DBLCLK);
 }
 
@@ -174,13 +196,17 @@ void Runner::Highlight(Words& args) {
          " is no multiple-selection list (use select for one entry)");
   if (entries.empty()) Fail("highlight needs at least one entry");
   const int id = control.id();
-  std::vector<int> indexes;
-  for (const std::string& e : entries) indexes.push_back(FindEntry(control, e));
+  for (const std::string& e : entries) FindEntry(control, e);  // all there before anything moves
   Focus(hwnd, control);
-  // Ctrl+click on each: the entry is added to the highlighted ones.
-  for (const int index : indexes) {
+  // Ctrl+click on each: the entry is added to the highlighted ones. Each is found in the list as
+  // it is at its click: the first click's focus move may have refreshed it.
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    {
+      win::Control& c = ControlAgain(hwnd, id);
+      c.SetSel(true, FindEntry(c, entries[i]));
+    }
+    if (i == 0 && !ButtonDownDone()) return;
     win::Control& c = ControlAgain(hwnd, id);
-    c.SetSel(true, index);
     if (c.style() & res::kNotify) Notify(hwnd, c, win::LBN_SELCHANGE);
   }
 }
