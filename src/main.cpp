@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
   tw::FrontEnds front_ends;
   front_ends.script = &tw::headless::RunHeadless;
   front_ends.export_csv = &tw::headless::RunCsvExport;
+  front_ends.fill_gradebook = &tw::headless::RunGradebookFill;
 #ifdef TALLWICK_WITH_QT
   front_ends.window = &tw::qt::RunQtFrontEnd;
   front_ends.pdf = &tw::qt::RunPdfExport;

@@ -32,6 +32,7 @@ inline constexpr int kExportCsvCommand = 311;   // File "&Export the class as CS
 inline constexpr int kPrintTableCommand = 312;  // File "Print the &table..."
 inline constexpr int kChartsCommand = 313;  // File "&Charts...": the charts window
 inline constexpr int kUndoDataFileChangeCommand = 314;  // File "&Undo last change of the data file"
+inline constexpr int kFillGradebookCommand = 316;  // File "Fill in a &gradebook file..."
 inline constexpr int kUpdateDisksNowCommand = 340;
 inline constexpr int kExitCommand = 350;
 inline constexpr int kWebUpdateCommand = 997;

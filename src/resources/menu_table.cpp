@@ -16,6 +16,7 @@ constexpr MenuItem kFileItems[] = {
     {K::kCommand, "&Print\tAlt-P", kPrintCommand},
     {K::kSeparator, "", 0},
     {K::kCommand, "&Export the class as CSV...", kExportCsvCommand},
+    {K::kCommand, "Fill in a &gradebook file...", kFillGradebookCommand},
     {K::kCommand, "Print the &table...", kPrintTableCommand},
     {K::kCommand, "&Charts...", kChartsCommand},
     {K::kCommand, "&Undo last change of the data file", kUndoDataFileChangeCommand},

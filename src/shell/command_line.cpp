@@ -63,6 +63,7 @@ std::string UsageText() {
          "       tallwick [OPTIONS] --script FILE [-- DATAFILE]\n"
          "       tallwick [OPTIONS] --export-csv OUT.csv DATAFILE\n"
          "       tallwick [OPTIONS] --pdf OUT.pdf DATAFILE\n"
+         "       tallwick [OPTIONS] --fill-gradebook GRADEBOOK.csv OUT.csv DATAFILE\n"
          "\n"
          "Tallwick records students' scores of the Vorendale and Quillfen tutors into class data\n"
          "files. Without --script it opens its window.\n"
@@ -85,6 +86,9 @@ std::string UsageText() {
          "                         lists show it, without a window, and exit\n"
          "  --pdf OUT.pdf          print the class of DATAFILE as a table to OUT.pdf, without a\n"
          "                         window, and exit\n"
+         "  --fill-gradebook GRADEBOOK.csv OUT.csv\n"
+         "                         fill a gradebook file downloaded from a course system with the\n"
+         "                         class of DATAFILE and write it to OUT.csv, without a window\n"
          "  --                     what follows is the program's own argument: a data file\n"
          "                         (.SCO, .QFO) or an old data file (.TH)\n";
 }
@@ -128,6 +132,14 @@ std::optional<LaunchOptions> ParseCommandLine(int argc, char** argv, std::string
       const char* v = value(text->name);
       if (!v) return std::nullopt;
       options.*(text->member) = v;
+    } else if (arg == "--fill-gradebook") {
+      const char* gradebook = value("--fill-gradebook");
+      const char* out = gradebook ? value("--fill-gradebook") : nullptr;
+      if (!out) {
+        error = "--fill-gradebook needs the gradebook and the file to write";
+        return std::nullopt;
+      }
+      options.fill_gradebook = LaunchOptions::Gradebook{gradebook, out};
     } else if (arg == "--refuse-shortcut") {
       options.refuse_shortcut = true;
     } else if (arg.size() > 1 && arg[0] == '-' && arg != "-") {
@@ -167,14 +179,21 @@ int RunProgram(int argc, char** argv, const FrontEnds& front_ends) {
     std::fputs(VersionText().c_str(), stdout);
     return 0;
   }
-  if (options->export_csv && options->pdf) {
-    std::fprintf(stderr, "tallwick: --export-csv and --pdf cannot be used together\n");
-    return 2;
+  const std::tuple<const char*, bool, FrontEnd> window_less[] = {
+      {"--export-csv", options->export_csv.has_value(), front_ends.export_csv},
+      {"--pdf", options->pdf.has_value(), front_ends.pdf},
+      {"--fill-gradebook", options->fill_gradebook.has_value(), front_ends.fill_gradebook}};
+  const char* first_asked = nullptr;
+  for (const auto& [option, asked, front_end] : window_less) {
+    if (!asked) continue;
+    if (first_asked) {
+      std::fprintf(stderr, "tallwick: %s and %s cannot be used together\n", first_asked, option);
+      return 2;
+    }
+    first_asked = option;
   }
-  for (const auto& [option, out, front_end] :
-       {std::tuple{"--export-csv", &options->export_csv, front_ends.export_csv},
-        std::tuple{"--pdf", &options->pdf, front_ends.pdf}}) {
-    if (!*out) continue;
+  for (const auto& [option, asked, front_end] : window_less) {
+    if (!asked) continue;
     if (options->script) {
       std::fprintf(stderr, "tallwick: %s and --script cannot be used together\n", option);
       return 2;

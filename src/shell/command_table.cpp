@@ -2,6 +2,7 @@
 
 #include "database/csv_export_command.h"
 #include "database/delete_student.h"
+#include "database/gradebook_command.h"
 #include "database/print_table_command.h"
 #include "database/report.h"
 #include "database/undo_change.h"
@@ -59,6 +60,11 @@ CommandOutcome ReportCommand(int, int) {
 
 CommandOutcome ExportCsvCommand(int, int) {
   ExportClassCommand();
+  return CommandOutcome::kDefault;
+}
+
+CommandOutcome FillGradebookMenuCommand(int, int) {
+  FillGradebookCommand();
   return CommandOutcome::kDefault;
 }
 
@@ -148,6 +154,7 @@ const CommandEntry kCommands[] = {
     {kHelpCommand, kHelpCommand, &HelpCommand},
     {kPrintCommand, kPrintCommand, &ReportCommand},
     {kExportCsvCommand, kExportCsvCommand, &ExportCsvCommand},
+    {kFillGradebookCommand, kFillGradebookCommand, &FillGradebookMenuCommand},
     {kPrintTableCommand, kPrintTableCommand, &PrintTableCommand},
     {kRecordCommand, kRecordCommand, &RecordScoresCommand},
     {kBrowseCommand, kBrowseCommand, &BrowseCommand},

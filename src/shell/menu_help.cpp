@@ -28,6 +28,8 @@ const CommandHelp kCommandHelp[] = {
      "Delete student's scores from the score data file"},
     {kPrintCommand, kPrintCommand, "Put score-list into Notepad (print from there)"},
     {kExportCsvCommand, kExportCsvCommand, "Save the class as a CSV table for a spreadsheet"},
+    {kFillGradebookCommand, kFillGradebookCommand,
+     "Put the scores into a gradebook file from the school's course system"},
     {kPrintTableCommand, kPrintTableCommand, "Print the class as a table, or save it as PDF"},
     {kChartsCommand, kChartsCommand, "Show the scores as charts in a window of their own"},
     {kUndoDataFileChangeCommand, kUndoDataFileChangeCommand,

@@ -26,6 +26,10 @@ struct LaunchOptions {
   bool refuse_shortcut = false;           // --refuse-shortcut: the script's desktop opens no web address
   std::optional<std::string> export_csv;  // --export-csv OUT.csv: write the class of the data file
   std::optional<std::string> pdf;         // --pdf OUT.pdf: print the class of the data file to PDF
+  struct Gradebook {
+    std::string gradebook, out;
+  };
+  std::optional<Gradebook> fill_gradebook;  // --fill-gradebook GRADEBOOK.csv OUT.csv
   std::vector<std::string> program_args;  // after "--" (or plain arguments): a data file
 };
 
@@ -52,6 +56,7 @@ struct FrontEnds {
   FrontEnd window = nullptr;  // real windows; nullptr in a build without them
   FrontEnd export_csv = nullptr;  // --export-csv: the class of a data file as CSV, no window
   FrontEnd pdf = nullptr;         // --pdf: the class as a PDF table; nullptr in a build without Qt
+  FrontEnd fill_gradebook = nullptr;  // --fill-gradebook: a course system's gradebook filled in
 };
 
 // Reads the command line, starts the chosen front end (the script front end for --script, else

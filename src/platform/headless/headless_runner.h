@@ -17,6 +17,11 @@ int RunHeadless(const LaunchOptions& options);
 // error; 0 only when the file was written.
 int RunCsvExport(const LaunchOptions& options);
 
+// --fill-gradebook: starts the program on the data file without a window, fills the gradebook with
+// the class and writes it to the other file; the summary goes to standard error. 0 only when the
+// filled file was written.
+int RunGradebookFill(const LaunchOptions& options);
+
 // Writes the file of a command-line export: gets the export's DOS path, returns "" when it was
 // written, else the message that tells why not.
 using ExportWriter = std::function<std::string(const std::string& out_dos_path)>;

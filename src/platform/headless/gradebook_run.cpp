@@ -1,0 +1,32 @@
+// The command-line filling of a gradebook: the way of the exports, with a summary at the end.
+#include <cstdio>
+
+#include "database/gradebook_file.h"
+#include "platform/dos_fs.h"
+#include "platform/headless/headless_runner.h"
+
+namespace tw::headless {
+
+namespace {
+
+// On standard error every list is given whole: nothing there needs to fit a box.
+constexpr std::size_t kAllNames = static_cast<std::size_t>(-1);
+
+}  // namespace
+
+int RunGradebookFill(const LaunchOptions& options) {
+  const LaunchOptions::Gradebook& files = *options.fill_gradebook;
+  GradebookFillResult result;
+  std::string gradebook;
+  const int status =
+      RunDataFileExport(options, files.out, "--fill-gradebook", [&](const std::string& out) {
+        // The drives are set up by now, so the gradebook's DOS path names the file given.
+        gradebook = dos::HostArgumentToDos(files.gradebook);
+        return FillGradebookFile(gradebook, out, result);
+      });
+  if (status == 0)
+    std::fprintf(stderr, "tallwick: %s\n", GradebookSummary(result, kAllNames).c_str());
+  return status;
+}
+
+}  // namespace tw::headless
