@@ -65,6 +65,9 @@ void FillGradebookCommand() {
   save.title = "Save the filled gradebook";
   save.initial_dir = FolderOf(gradebook);
   save.default_name = FilledGradebookName(gradebook);
+  save.refusal = [&gradebook](std::string_view path) {
+    return FilledGradebookRefusal(gradebook, path);
+  };
   std::string out;
   if (!win::Services().GetSaveFileName(save, out)) return;
 

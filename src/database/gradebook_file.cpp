@@ -1,6 +1,8 @@
 #include "database/gradebook_file.h"
 
 #include "database/class_table.h"
+#include "database/kept_files.h"
+#include "platform/ascii_case.h"
 #include "platform/dos_fs.h"
 #include "shell/text_ops.h"
 
@@ -29,11 +31,18 @@ void AddList(std::string& text, const char* lead, const std::vector<std::string>
 
 }  // namespace
 
+std::string FilledGradebookRefusal(std::string_view gradebook_path, std::string_view out_path) {
+  const std::string reached = dos::ReachedPath(out_path);
+  if (!reached.empty() && EqualsIgnoreAsciiCase(reached, dos::ReachedPath(gradebook_path)))
+    return "I won't write over the gradebook " + dos::FullDosPath(gradebook_path) +
+           ": choose another name for the filled one.";
+  return KeptFileRefusal(out_path);
+}
+
 std::string FillGradebookFile(std::string_view gradebook_path, std::string_view out_path,
                               GradebookFillResult& result) {
   const std::string in = std::string(gradebook_path), out = std::string(out_path);
-  if (dos::FullDosPath(in) == dos::FullDosPath(out) || dos::ToHostFile(in) == dos::ToHostFile(out))
-    return "I won't write over the gradebook " + in + ": choose another name for the filled one.";
+  if (std::string refusal = FilledGradebookRefusal(in, out); !refusal.empty()) return refusal;
   if (!ClassListed()) return kNothingToFillMessage;
   std::string bytes, error;
   if (!dos::ReadWholeFile(in, bytes)) return "I can't read the gradebook " + in + ".";

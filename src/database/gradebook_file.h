@@ -13,6 +13,10 @@ namespace tw {
 inline constexpr const char* kNothingToFillMessage =
     "I have no scores to fill in. Try clicking \"Record\" or \"Freshen\" first.";
 
+// Empty when the filled copy of the gradebook may be written at out_path; else the message that
+// says why not: it is the gradebook itself, or a file the program keeps, however it is spelt.
+std::string FilledGradebookRefusal(std::string_view gradebook_path, std::string_view out_path);
+
 // Reads the gradebook at gradebook_path, fills it with the class of the lists and writes the result
 // to out_path, never onto the gradebook itself. Empty when it was written, else the message that
 // tells why not (nothing is written then).

@@ -78,8 +78,7 @@ TEST(GradebookCommandLineTest, EachLayoutFilledAndReadBack) {
     EXPECT_NE(err.find("Not in the gradebook: "), std::string::npos) << err;
     EXPECT_NE(err.find("Zo\xC3\xAB, Al."), std::string::npos) << err;
   }
-  EXPECT_NE(dir.Read("err").find("Faked scores left empty: Smith, Ann (Sub)"),
-            std::string::npos)
+  EXPECT_NE(dir.Read("err").find("Faked scores left empty: Smith, Ann (Sub)"), std::string::npos)
       << dir.Read("err");
 }
 
@@ -94,6 +93,7 @@ TEST(GradebookCommandLineTest, RefusesAndWritesNothing) {
   } kCases[] = {
       {"grades.csv", "grades.csv", "I won't write over the gradebook"},
       {"grades.csv", "./GRADES.csv/../grades.csv", "I won't write over the gradebook"},
+      {"grades.csv", "HIST.SCO", "it is a data file"},
       {"missing.csv", "out.csv", "I can't read the gradebook"},
       {"ids.csv", "out.csv", "I found no column of student names"},
   };
@@ -102,6 +102,7 @@ TEST(GradebookCommandLineTest, RefusesAndWritesNothing) {
     EXPECT_NE(dir.Read("err").find(c.message), std::string::npos) << dir.Read("err");
   }
   EXPECT_EQ(dir.Read("grades.csv"), "Name\r\nAnn Smith\r\n");
+  EXPECT_EQ(dir.Read("hist.sco"), kClass);
   EXPECT_EQ(dir.Read("out.csv"), "");
 }
 
