@@ -58,17 +58,17 @@ class LineFolder {
     if (!SplitScoreLine(line, score)) return;
     const Text student = NameCase(score.last + ", " + score.first);
     if (!StorableName(student)) {
-      unstorable_students_.Add(student);
+      left_out_.unstorable_students.Add(student);
       return;
     }
     if (!StorableName(score.exercise)) {
-      unstorable_exercises_.Add(score.exercise);
+      left_out_.unstorable_exercises.Add(score.exercise);
       return;
     }
     // Past the room of the names list a student could not even be listed: the line is passed
     // over, so a hostile disk of endless names cannot grow the file without end.
     if (!names_.Fits(student)) {
-      left_out_.Add(student);
+      left_out_.no_room.Add(student);
       return;
     }
 
@@ -89,18 +89,9 @@ class LineFolder {
 
   // The teacher's warning: the exercises that found no set number, and the scores left out for
   // their names, in one text.
-  std::string Warning() const {
-    std::string text;
-    for (const Text& part :
-         {past_limit_.Message(), left_out_.NoRoomMessage("record", "a score file"),
-          unstorable_students_.UnstorableMessage("record"),
-          unstorable_exercises_.UnstorableMessage("record")}) {
-      if (part.empty()) continue;
-      if (!text.empty()) text += "\n\r\n\r";
-      text += part.str();
-    }
-    return text;
-  }
+  std::string Warning() const { return left_out_.Warning("a score file"); }
+  // What never reached "vd.vd", and so will not reach the data file either.
+  Text What() const { return left_out_.What(); }
 
  private:
   // The exercise's set number, a new one when it has none (or one no reader accepts); 0 when the
@@ -109,7 +100,7 @@ class LineFolder {
     const int n = SetNumberOf(ProfileRead(vd_, "Sets", exercise, "", 200));
     if (n != 0) return n;
     const int added = AddSet(vd_, exercise, count_, true, 0);
-    if (added == 0) past_limit_.Add(exercise);
+    if (added == 0) left_out_.past_limit.Add(exercise);
     return added;
   }
 
@@ -117,10 +108,7 @@ class LineFolder {
   const Text& key_;
   int count_;
   KeyListRoom names_;
-  ExercisesPastLimit past_limit_;
-  LeftOutScores left_out_;
-  LeftOutScores unstorable_students_;
-  LeftOutScores unstorable_exercises_{NamesOf::kExercises};
+  LeftOutOfFile left_out_;
 };
 
 // A path with "." names a score file and a short bare name stands for the data file: neither
@@ -132,8 +120,9 @@ bool ConversionApplies(const ProgramState& state) {
 
 }  // namespace
 
-std::string ConvertScoreFile(FoldOutcome& outcome) {
+std::string ConvertScoreFile(FoldOutcome& outcome, Text& left_out) {
   outcome = FoldOutcome::kDone;
+  left_out.Clear();
   const ProgramState& state = State();
   if (!ConversionApplies(state)) return {};
   const Text score_vd = state.student_disk + "\\score.vd";
@@ -173,12 +162,14 @@ std::string ConvertScoreFile(FoldOutcome& outcome) {
     return "I can't read all of " + score_vd.str() +
            ", so some of its new scores are not taken in.";
   }
+  left_out = folder.What();
   return folder.Warning();
 }
 
 std::string ConvertScoreFile() {
   FoldOutcome ignored;
-  return ConvertScoreFile(ignored);
+  Text left_out;
+  return ConvertScoreFile(ignored, left_out);
 }
 
 }  // namespace tw

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/short_text.h"
+
 namespace tw {
 
 // Folds the Vorendale student disk's "score.vd" into its "vd.vd", in one batch: new exercises get
@@ -21,8 +23,10 @@ namespace tw {
 // A missing "score.vd" is no failure. One that cannot be read, a "vd.vd" that cannot be read, and
 // new scores that cannot be written into "vd.vd" (a write-protected or full disk) are: the warning
 // then says so, and "vd.vd" lacks the new scores.
+//
+// left_out receives what the warning names as left out ("a score of Ng, Cy"), "" when nothing was.
 enum class FoldOutcome { kDone, kNotTakenIn };
-std::string ConvertScoreFile(FoldOutcome& outcome);
+std::string ConvertScoreFile(FoldOutcome& outcome, Text& left_out);
 std::string ConvertScoreFile();
 
 }  // namespace tw

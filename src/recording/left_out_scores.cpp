@@ -14,9 +14,9 @@ void LeftOutScores::Add(const Text& name, std::int64_t scores) {
   }
 }
 
-Text LeftOutScores::Said(std::string_view verb, std::string_view because) const {
+Text LeftOutScores::What() const {
   if (first_.empty()) return Text();
-  Text text = "I didn't " + Text(verb) + " ";
+  Text text;
   // A student without any score is left out all the same: then the name alone is said.
   if (scores_ == 1) {
     text += "a score of ";
@@ -27,7 +27,12 @@ Text LeftOutScores::Said(std::string_view verb, std::string_view because) const 
   if (exercises) text += "the exercise ";
   text += first_;
   if (others_) text += exercises ? " and other exercises" : " and other students";
-  return text + " -- " + Text(because) + ".";
+  return text;
+}
+
+Text LeftOutScores::Said(std::string_view verb, std::string_view because) const {
+  if (first_.empty()) return Text();
+  return "I didn't " + Text(verb) + " " + What() + " -- " + Text(because) + ".";
 }
 
 Text LeftOutScores::NoRoomMessage(std::string_view verb, std::string_view place) const {
@@ -47,14 +52,46 @@ void ExercisesPastLimit::Add(std::string_view exercise) {
   }
 }
 
-Text ExercisesPastLimit::Message() const {
+Text ExercisesPastLimit::What() const {
   if (first_.empty()) return Text();
   const auto others = static_cast<std::int64_t>(names_.size()) - 1;
-  if (others == 0) return SetLimitMessage(first_);
-  const Text limit = " -- a score file can hold only " + IntToText(kMaxSetNumber) + " exercises.";
+  if (others == 0) return "the exercise " + first_;
   const Text count = more_ ? "more than " + IntToText(others + 1) : IntToText(others + 1);
-  return "I didn't record " + count + " exercises, " + first_ + " and " +
-         (more_ ? Text("others") : IntToText(others) + " other" + (others == 1 ? "" : "s")) + limit;
+  return count + " exercises, " + first_ + " and " +
+         (more_ ? Text("others") : IntToText(others) + " other" + (others == 1 ? "" : "s"));
+}
+
+Text ExercisesPastLimit::Message() const {
+  if (first_.empty()) return Text();
+  if (names_.size() == 1) return SetLimitMessage(first_);
+  return "I didn't record " + What() + " -- a score file can hold only " +
+         IntToText(kMaxSetNumber) + " exercises.";
+}
+
+std::string LeftOutOfFile::Warning(std::string_view place) const {
+  std::string text;
+  for (const Text& part : {past_limit.Message(), no_room.NoRoomMessage("record", place),
+                           unstorable_students.UnstorableMessage("record"),
+                           unstorable_exercises.UnstorableMessage("record")}) {
+    if (part.empty()) continue;
+    if (!text.empty()) text += "\n\r\n\r";
+    text += part.str();
+  }
+  return text;
+}
+
+Text LeftOutOfFile::What() const {
+  Text text;
+  for (const Text& part :
+       {past_limit.What(), no_room.What(), unstorable_students.What(), unstorable_exercises.What()})
+    text = JoinLeftOut(text, part);
+  return text;
+}
+
+Text JoinLeftOut(const Text& first, const Text& second) {
+  if (first.empty()) return second;
+  if (second.empty()) return first;
+  return first + ", and " + second;
 }
 
 }  // namespace tw

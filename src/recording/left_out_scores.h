@@ -22,6 +22,9 @@ class LeftOutScores {
   void Add(const Text& name, std::int64_t scores = 1);
   bool empty() const { return first_.empty(); }
 
+  // "3 scores of Lee, Bo and other students", "a score of Lee, Bo", "the exercise Add=1"; ""
+  // when none was left out.
+  Text What() const;
   // "I didn't record 3 scores of Lee, Bo and other students -- the data file has no room for more
   // student names." with verb "record" and place "the data file"; "" when none was left out.
   Text NoRoomMessage(std::string_view verb, std::string_view place) const;
@@ -44,6 +47,8 @@ class ExercisesPastLimit {
  public:
   void Add(std::string_view exercise);
   bool empty() const { return first_.empty(); }
+  // "3 exercises, Verbs and 2 others", "the exercise Verbs"; "" when none was left out.
+  Text What() const;
   // "I didn't record 3 exercises, Verbs and 2 others -- a score file can hold only 249
   // exercises."; "" when none was left out.
   Text Message() const;
@@ -56,5 +61,23 @@ class ExercisesPastLimit {
   std::unordered_set<std::string> names_;  // upper case, at most kCountedNames of them
   bool more_ = false;
 };
+
+// Everything a recording into one file left out, for the teacher's warning and for the closing
+// words of the recording.
+struct LeftOutOfFile {
+  ExercisesPastLimit past_limit;
+  LeftOutScores no_room;
+  LeftOutScores unstorable_students;
+  LeftOutScores unstorable_exercises{NamesOf::kExercises};
+
+  // The warnings, "\n\r\n\r" between them, "" when nothing was left out; place is the file
+  // ("the data file", "a score file").
+  std::string Warning(std::string_view place) const;
+  // What was left out, the parts joined by ", and "; "" when nothing was.
+  Text What() const;
+};
+
+// Joins two accounts of what was left out with ", and ".
+Text JoinLeftOut(const Text& first, const Text& second);
 
 }  // namespace tw

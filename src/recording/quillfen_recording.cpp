@@ -131,6 +131,8 @@ void ReadQuillfenRecording() {
   if (!run.past_limit.empty()) ShowMessage(run.past_limit.Message());
   if (!left_out.empty()) ShowMessage(left_out.NoRoomMessage("record", "the data file"));
   if (!unstorable.empty()) ShowMessage(unstorable.UnstorableMessage("record"));
+  for (const Text& what : {run.past_limit.What(), left_out.What(), unstorable.What()})
+    NoteNotRecorded(what);
 }
 
 }  // namespace tw

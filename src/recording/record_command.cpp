@@ -4,6 +4,7 @@
 #include "database/main_lists.h"
 #include "database/student_view.h"
 #include "platform/window_messages.h"
+#include "recording/closing_words.h"
 #include "recording/record_scores.h"
 #include "recording/record_state.h"
 #include "recording/warning_budget.h"
@@ -61,6 +62,9 @@ void RecordCommand() {
       record.result_message = "I didn't record the scores of this disk. ";
     }
     Text& message = record.result_message;
+    // A partial recording is no plain success: the closing words say what is missing.
+    if (record.outcome == RecordOutcome::kRecorded)
+      message = WithWhatWasNotRecorded(message, record.not_recorded);
     SwitchWhenAsked(message);
     if (message.empty()) message = "I recorded the scores. ";
     message += "\n\r\n\r";

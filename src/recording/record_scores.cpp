@@ -84,6 +84,7 @@ void RecordScores() {
   ViewState& views = Views();
   RecordState& record = Recording();
   record.outcome = RecordOutcome::kRecorded;
+  record.not_recorded.Clear();
   SetStatus(Status::kBusy);
   ReadStudentDisk();
   if (state.view_source == ViewSource::kDataFile) {
@@ -91,7 +92,10 @@ void RecordScores() {
     ShowViewSource();
   }
   FoldOutcome fold = FoldOutcome::kDone;
-  if (const std::string warning = ConvertScoreFile(fold); !warning.empty()) ShowMessage(warning);
+  Text not_folded;
+  if (const std::string warning = ConvertScoreFile(fold, not_folded); !warning.empty())
+    ShowMessage(warning);
+  NoteNotRecorded(not_folded);
   if (fold == FoldOutcome::kNotTakenIn) {
     // Recording what the disk held before would leave out its newest scores without a trace.
     record.outcome = RecordOutcome::kDiskNotRead;

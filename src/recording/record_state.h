@@ -29,10 +29,16 @@ struct RecordState {
   ShortText<1> kopy_marker;
   // Set by RecordScores; the teacher has been told of a failure, and no success text may follow.
   RecordOutcome outcome = RecordOutcome::kRecorded;
+  // What the recording left out of the data file, of which the teacher was warned ("a score of
+  // Jo, Bo"), for the closing words; emptied by RecordScores.
+  Text not_recorded;
 };
 
 // "V" or "Q": the result message asks for the other tutor's mode.
 bool IsSwitchMarker(const Text& message);
+
+// Adds what (when not empty) to what the recording left out.
+void NoteNotRecorded(const Text& what);
 
 // The one program-wide record.
 RecordState& Recording();

@@ -60,30 +60,10 @@ void NameRecordedStudent(const Text& viewed) {
   }
 }
 
-// What the run left out, for the teacher's warning.
-struct LeftOut {
-  ExercisesPastLimit past_limit;
-  LeftOutScores no_room;
-  LeftOutScores unstorable_students;
-  LeftOutScores unstorable_exercises{NamesOf::kExercises};
-
-  std::string Warning() const {
-    std::string text;
-    for (const Text& part : {past_limit.Message(), no_room.NoRoomMessage("record", "the data file"),
-                             unstorable_students.UnstorableMessage("record"),
-                             unstorable_exercises.UnstorableMessage("record")}) {
-      if (part.empty()) continue;
-      if (!text.empty()) text += "\n\r\n\r";
-      text += part.str();
-    }
-    return text;
-  }
-};
-
 // Lists the student file's exercises and maps their set numbers to the data file's, numbering the
 // new ones. Exercises that find no free set number, or whose name cannot be a key, stay unmapped
 // and are not counted as recorded.
-void MapExercises(const Text& viewed, const Text& data_file, int& count, LeftOut& left_out) {
+void MapExercises(const Text& viewed, const Text& data_file, int& count, LeftOutOfFile& left_out) {
   ViewState& views = Views();
   const bool selection = views.selected_count > 0;
   win::Control& exercises = ExercisesList();
@@ -186,7 +166,7 @@ std::string RecordVorendaleScores() {
     NameRecordedStudent(viewed);
     CarrySelectionOver();
   }
-  LeftOut left_out;
+  LeftOutOfFile left_out;
   MapExercises(viewed, data_file, count, left_out);
   views.one_student = false;
 
@@ -223,7 +203,8 @@ std::string RecordVorendaleScores() {
     record.result_message += RecordedSummary(viewed);
   }
   if (student_count == 0) record.result_message = "No SCORE file";
-  return left_out.Warning();
+  NoteNotRecorded(left_out.What());
+  return left_out.Warning("the data file");
 }
 
 }  // namespace tw

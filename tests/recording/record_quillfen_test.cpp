@@ -93,7 +93,8 @@ TEST_F(RecordQuillfenTest, AFullDataFileLeavesTheNewExerciseOutAndSaysSo) {
                              "\r\n[Sets]\r\nAET=3\r\n");
   WriteScoreQf({{"Smith Ann", "AEM", '3'}, {"Smith Ann", "AET", '4'}});
   EXPECT_EQ(Record({win::IDOK, win::IDOK}),
-            (std::vector<std::string>{SetLimitMessage("AEM").str(), kRecorded}));
+            (std::vector<std::string>{SetLimitMessage("AEM").str(),
+                                      "I recorded the scores except the exercise AEM. \n\r\n\r"}));
   EXPECT_EQ(DataValue(kData, "Sets", "AEM"), "");
   EXPECT_EQ(Levels("Smith Ann").substr(0, 3), "004");
 }
@@ -109,7 +110,8 @@ TEST_F(RecordQuillfenTest, NewExercisesPastTheLimitAreCountedOnceEach) {
   EXPECT_EQ(Record({win::IDOK, win::IDOK}),
             (std::vector<std::string>{"I didn't record 3 exercises, AEM and 2 others -- a score "
                                       "file can hold only 249 exercises.",
-                                      kRecorded}));
+                                      "I recorded the scores except 3 exercises, AEM and 2 "
+                                      "others. \n\r\n\r"}));
 }
 
 TEST_F(RecordQuillfenTest, ALegacyDataFileCountedPastTheTableRecordsIntoTheDefaultTable) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "recording/record_fixture.h"
+#include "recording/vorendale_line.h"
 
 namespace tw {
 namespace {
@@ -109,6 +110,34 @@ TEST_F(RecordScoresTest, WithAllExercisesShownNoStudentIsNamedAndNoEditionCounte
   EXPECT_EQ(State().win_qf, 0);
   EXPECT_EQ(State().dos_qf, 0);
   EXPECT_EQ(Recording().recorded_student.str(), "");
+}
+
+// Lines of score.vd that the fold into vd.vd leaves out never reach the data file either: the
+// recording's closing words name them, with and without the student named.
+TEST_F(RecordScoresTest, LinesTheFoldLeftOutAreNamedInTheClosingWords) {
+  const std::string warning =
+      "I didn't record a score of Smith=, Ann -- a name can't hold \"=\" or a line break, or "
+      "begin with \"[\" or \";\".";
+  StartIn(Mode::kVorendale);
+  WriteHome("class.sco", "[Misc]\r\nNumber of sets=1\r\n[Sets]\r\nVerbs=1\r\n");
+  WriteHome("DISK/score.vd", MakeVorendaleLine("Ann", "Smith=", "Verbs", 60, false) + "\r\n" +
+                                 MakeVorendaleLine("Bo", "Lee", "Verbs", 70, false) + "\r\n");
+  EXPECT_EQ(Record({win::IDOK, win::IDOK}),
+            (std::vector<std::string>{
+                warning, "I recorded the scores except a score of Smith=, Ann. \n\r\n\r"}));
+  EXPECT_EQ(DataValue("C:\\class.sco", "Names", "Lee, Bo"), Score(70));
+
+  // With an exercise selected the student is named first, and the summary follows.
+  Command(kDataFileRadio);
+  SelectExercises({"Verbs"});
+  const std::vector<std::string> boxes = Record({win::IDOK, win::IDOK});
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0], warning);
+  EXPECT_EQ(boxes[1].rfind("Bo Lee used Vorendale. I recorded the scores except a score of "
+                           "Smith=, Ann.\n\r\n\r",
+                           0),
+            0u)
+      << boxes[1];
 }
 
 }  // namespace

@@ -98,7 +98,7 @@ TEST_F(RecordVorendaleTest, AFullDataFileLeavesTheNewExerciseOutAndSaysSo) {
   WriteHome("DISK/VD.INI", StudentIni("Smith, Ann", {{"Ex A", 1, 60}, {"Ex B", 2, 70}}));
   EXPECT_EQ(Record({win::IDOK, win::IDOK}),
             (std::vector<std::string>{SetLimitMessage("Ex B").str(),
-                                      "I recorded the scores. \n\r\n\r"}));
+                                      "I recorded the scores except the exercise Ex B. \n\r\n\r"}));
   const std::string scores = DataValue(kData, "Names", "Smith, Ann");
   ASSERT_EQ(scores.size(), 249u);
   EXPECT_EQ(scores.back(), Score(60)[0]);
@@ -116,7 +116,8 @@ TEST_F(RecordVorendaleTest, ExercisesPastTheLimitAreCountedOnce) {
   EXPECT_EQ(Record({win::IDOK, win::IDOK}),
             (std::vector<std::string>{"I didn't record 2 exercises, Ex B and 1 other -- a score "
                                       "file can hold only 249 exercises.",
-                                      "I recorded the scores. \n\r\n\r"}));
+                                      "I recorded the scores except 2 exercises, Ex B and 1 "
+                                      "other. \n\r\n\r"}));
   EXPECT_EQ(DataValue(kData, "Names", "Smith, Ann").size(), 249u);
   EXPECT_EQ(Label(kExercisesCaption), "1 exercise recorded");
 }
@@ -171,7 +172,8 @@ TEST_F(RecordVorendaleTest, NewStudentsPastTheRoomOfTheNamesListAreLeftOutAndSai
   EXPECT_EQ(Record({win::IDOK, win::IDOK}),
             (std::vector<std::string>{"I didn't record 2 scores of Smith, Ann and other students "
                                       "-- the data file has no room for more student names.",
-                                      "I recorded the scores. \n\r\n\r"}));
+                                      "I recorded the scores except 2 scores of Smith, Ann and "
+                                      "other students. \n\r\n\r"}));
   EXPECT_EQ(ProfileRead(kData, "Names", "Smith, Ann", "missing", 253), "missing");
   EXPECT_EQ(ProfileRead(kData, "Names", "Zulu, Al", "missing", 253), "missing");
   // A student the data file holds already is recorded as ever.
