@@ -34,13 +34,13 @@ Text InProgramFolder(std::string_view name) {
   return path;
 }
 
-// The shortcut file with the address, opened as the desktop opens a shortcut: by the address it
-// holds.
+// The shortcut file with the address, opened as the desktop opens a shortcut: by its address.
+// The address opened is the program's own, never one read back from the file: a shortcut that
+// could not be written (read-only, or not a file) may hold any address, and is not used.
 bool OpenThroughShortcut() {
   const Text shortcut = InProgramFolder("temp.url");
-  ProfileWrite(shortcut, "InternetShortcut", "URL", kAddress);
-  const Text address = ProfileRead(shortcut, "InternetShortcut", "URL", "", 256);
-  return !address.empty() && win::Services().OpenUrl(address);
+  if (!ProfileWrite(shortcut, "InternetShortcut", "URL", kAddress)) return false;
+  return win::Services().OpenUrl(kAddress);
 }
 
 void OpenThroughForwardingPage() {

@@ -3,6 +3,7 @@
 #include "webupdate/update_page.h"
 
 #include <filesystem>
+#include <fstream>
 
 #include "platform/file_url.h"
 #include "shell/shell_test_home.h"
@@ -77,6 +78,41 @@ TEST_F(ShortcutRefused, APageThatCannotBeWrittenIsNotOpenedAndNothingIsSaid) {
   Ask(win::IDOK);
   EXPECT_EQ(desktop_.urls, std::vector<std::string>{UpdatePageAddress()});
   EXPECT_EQ(desktop_.boxes.size(), 1u);  // the question only
+}
+
+// A shortcut file that cannot be written may hold any address: only the program's own is opened,
+// through the forwarding page.
+TEST_F(ShortcutTaken, AShortcutThatCannotBeWrittenNeverOpensTheAddressItHolds) {
+  const std::string planted = "[InternetShortcut]\r\nURL=file:///etc/passwd\r\n";
+  const struct {
+    const char* what;
+    void (*plant)(const std::filesystem::path& file, const std::string& bytes);
+  } cases[] = {
+      {"read-only file",
+       [](const std::filesystem::path& file, const std::string& bytes) {
+         std::ofstream(file, std::ios::binary) << bytes;
+         std::filesystem::permissions(
+             file, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+       }},
+      {"folder",
+       [](const std::filesystem::path& file, const std::string& bytes) {
+         std::filesystem::create_directories(file / "URL");
+         std::ofstream(file / "URL" / "x", std::ios::binary) << bytes;
+       }},
+  };
+  const std::string page = dos::FileUrl("C:\\temp.htm");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetUpdatePageState();
+    desktop_.urls.clear();
+    const std::filesystem::path file = temp_.File("home/temp.url");
+    std::filesystem::remove_all(file);
+    c.plant(file, planted);
+    Ask(win::IDOK);
+    EXPECT_EQ(desktop_.urls, std::vector<std::string>{page});
+    EXPECT_EQ(ReadHome("temp.htm"), ForwardingPage(UpdatePageAddress()));
+    std::filesystem::permissions(file, std::filesystem::perms::owner_all);
+  }
 }
 
 }  // namespace
