@@ -6,6 +6,8 @@
 namespace tw {
 
 // A recording never erases: only the update itself runs.
-void RegisterDiskService() { SetDiskUpdate(&UpdateStudentDisk); }
+void RegisterDiskService() {
+  SetDiskUpdate([] { UpdateStudentDisk(); });
+}
 
 }  // namespace tw

@@ -9,14 +9,20 @@ namespace tw {
 
 void UpdateDisksWithoutRecording() {
   if (!EnsureUpdateDirectory()) return;
-  // The question follows every disk, also one that was skipped or whose copy was stopped.
-  do {
+  // The question follows every disk, also one that was skipped or whose copy was stopped; it
+  // claims no update of a disk that was not there.
+  for (;;) {
     if (State().eraze) EraseStudentFiles();
-    UpdateStudentDisk();
+    const DiskUpdateEnd end = UpdateStudentDisk();
     SetStatus(Status::kNormal);
-  } while (AskUser("I updated the files on the disk. Do you want to insert another disk to be "
-                   "updated?",
-                   win::MB_YESNO) == win::IDYES);
+    // No other disk could be updated from a directory that is not there.
+    if (end == DiskUpdateEnd::kNoUpdateDirectory) return;
+    const char* question =
+        end == DiskUpdateEnd::kNoStudentDisk
+            ? "Do you want to insert another disk to be updated?"
+            : "I updated the files on the disk. Do you want to insert another disk to be updated?";
+    if (AskUser(question, win::MB_YESNO) != win::IDYES) return;
+  }
 }
 
 }  // namespace tw

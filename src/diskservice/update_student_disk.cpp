@@ -141,11 +141,11 @@ const Text& UpdateDirectoryOfMode() {
 
 }  // namespace
 
-void UpdateStudentDisk() {
+DiskUpdateEnd UpdateStudentDisk() {
   ReadStudentDisk();
   const ProgramState& state = State();
   const Text& update_dir = UpdateDirectoryOfMode();
-  if (state.student_disk.empty() || update_dir.empty()) return;
+  if (state.student_disk.empty() || update_dir.empty()) return DiskUpdateEnd::kRan;
   SetStatus(Status::kUpdating);
   StartCopying();
 
@@ -155,15 +155,27 @@ void UpdateStudentDisk() {
   update.destination_dir = state.student_disk.str() + "\\";
   if (state.comcom && !FindsOrdinaryFile(update.destination_dir + "command.com")) {
     ShowMessage("No command.com on this disk!\n\r\n\rSkipping this disk!");
-    return;
+    return DiskUpdateEnd::kRan;
   }
   if (state.mt && FindsOrdinaryFile(update.destination_dir + "*.*")) {
     ShowMessage("This disk not empty!\n\r\n\rSkipping this disk!");
-    return;
+    return DiskUpdateEnd::kRan;
   }
   if (!update.buffer.Allocate()) {
     ShowMessage("There's too little RAM to copy the files.");
-    return;
+    return DiskUpdateEnd::kRan;
+  }
+  // A folder that does not exist would fail every search in it: said, rather than an update
+  // that seems to have found everything up to date.
+  if (dos::SearchFolder source; source.Find(update.source_dir) != dos::kOk) {
+    ShowMessage("I can't find the update directory " + update_dir.str() +
+                ", so I didn't update the disk.");
+    return DiskUpdateEnd::kNoUpdateDirectory;
+  }
+  if (update.destination.Find(update.destination_dir) != dos::kOk) {
+    ShowMessage("I can't find the student disk " + update.destination_dir +
+                " -- is the disk in its drive? I didn't update it.");
+    return DiskUpdateEnd::kNoStudentDisk;
   }
 
   int passes = 0;
@@ -184,7 +196,7 @@ void UpdateStudentDisk() {
     if (!update.flush_failed && folder_flushed) {
       update.buffer.Free();
       ShowMessage("Since you hit the ESCAPE key, I stopped copying files.");
-      return;
+      return DiskUpdateEnd::kRan;
     }
     if (!update.flush_failed) update.outcome = Outcome::kNotOnMedium;
   } else if (!folder_flushed && update.outcome == Outcome::kNone) {
@@ -193,6 +205,7 @@ void UpdateStudentDisk() {
   ReportOutcome(update);
   update.buffer.Free();
   if (state.noisy) PlayInsertDiskSound();
+  return DiskUpdateEnd::kRan;
 }
 
 }  // namespace tw

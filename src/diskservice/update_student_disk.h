@@ -5,9 +5,16 @@
 
 namespace tw {
 
+// How an update ended, for the loop of disks.
+enum class DiskUpdateEnd {
+  kRan,                // the update ran (whatever it copied, skipped or said)
+  kNoUpdateDirectory,  // the update directory named by the settings does not exist: said
+  kNoStudentDisk,      // the student disk's folder does not exist (a drive without a disk): said
+};
+
 // Reads the student-disk box, the mode's update directory and the options "Comcom", "Mt" and
-// "Noisy"; tells the teacher of a skipped disk, an Esc stop and a failed copy. Leaves the
-// updating caption for the caller to replace.
-void UpdateStudentDisk();
+// "Noisy"; tells the teacher of a skipped disk, an Esc stop, a failed copy and a folder of the
+// settings that does not exist. Leaves the updating caption for the caller to replace.
+DiskUpdateEnd UpdateStudentDisk();
 
 }  // namespace tw

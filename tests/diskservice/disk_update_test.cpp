@@ -215,6 +215,46 @@ TEST_F(DiskUpdateTest, AnUpdateNeverWritesThroughALinkOnTheStudentDisk) {
   }
 }
 
+// A folder named by the settings that does not exist is named to the teacher, and the loop claims
+// no update; an update directory that exists and is empty stays silent.
+TEST_F(DiskUpdateTest, AFolderOfTheSettingsThatIsNotThereIsNamed) {
+  const std::string kQuestion = "Do you want to insert another disk to be updated?";
+  const struct {
+    const char* what;
+    const char* update_dir;
+    const char* disk;  // typed into the student-disk box
+    bool disk_in_drive;
+    std::vector<std::string> boxes;
+    bool voice = false;  // "Noisy" is on: the end of an update that ran
+  } cases[] = {
+      {"no update directory", "C:\\GONE", "A:", true,
+       {"I can't find the update directory C:\\GONE, so I didn't update the disk."}},
+      {"no disk in the drive", "C:\\UPD", "A:", false,
+       {"I can't find the student disk A:\\ -- is the disk in its drive? I didn't update it.",
+        kQuestion}},
+      {"no such folder", "C:\\UPD", "C:\\CLASS\\ANN", true,
+       {"I can't find the student disk C:\\CLASS\\ANN\\ -- is the disk in its drive? I didn't "
+        "update it.",
+        kQuestion}},
+      {"an empty update directory", "C:\\EMPTY", "A:", true,
+       {"I updated the files on the disk. " + kQuestion},
+       true},
+  };
+  std::filesystem::create_directories(temp_.File("home/EMPTY"));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(temp_.File("floppy"));
+    if (c.disk_in_drive) std::filesystem::create_directories(temp_.File("floppy"));
+    State().vorendale_update_dir = c.update_dir;
+    Type(kStudentDiskBox, c.disk);
+    desktop_.answers.assign({win::IDOK, win::IDNO});
+    desktop_.sounds.clear();
+    Command(kUpdateDisksNowCommand);
+    EXPECT_EQ(TakeBoxTexts(), c.boxes);
+    EXPECT_EQ(desktop_.sounds.size(), c.voice ? 1u : 0u);
+  }
+}
+
 TEST_F(DiskUpdateTest, AReadOnlyScoreFileSurvivesTheErase) {
   temp_.Write("floppy/score.vd", "scores");
   temp_.Write("floppy/vd.vd", "names");
