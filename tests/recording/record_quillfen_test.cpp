@@ -149,7 +149,8 @@ TEST_F(RecordQuillfenTest, ADamagedSetNumberGetsAFreshOneAndTheLevelIsKept) {
                              "\r\n[Sets]\r\nAEM=abc\r\nAET=3\r\n");
   WriteScoreQf({{"Smith Ann", "AEM", '7'}, {"Smith Ann", "AET", '4'}});
   EXPECT_EQ(Record({win::IDOK, win::IDOK}),
-            (std::vector<std::string>{SetLimitMessage("AEM").str(), kRecorded}));
+            (std::vector<std::string>{SetLimitMessage("AEM").str(),
+                                      "I recorded the scores except the exercise AEM. \n\r\n\r"}));
   EXPECT_EQ(Levels("Smith Ann").substr(0, 3), "004");
 }
 
