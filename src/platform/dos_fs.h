@@ -282,6 +282,10 @@ class TextFileReader {
 // naming an existing file, relative to the process's working directory) becomes the DOS path of
 // that file; anything else ("\" or ":" in it, or a bare name of no file there) stays as given.
 std::string NativeArgumentToDos(std::string_view argument);
+// The DOS form of a path a person typed into a field: one in host form ("/..." or "~/...",
+// blanks around it aside) becomes the DOS path of that place, as a dropped file does; anything
+// else stays as typed.
+std::string TypedPathToDos(std::string_view typed);
 // The DOS form of a host path named on the command line for a file to write: relative paths are
 // taken from the process's working directory, whether or not the file exists yet.
 std::string HostArgumentToDos(std::string_view argument);

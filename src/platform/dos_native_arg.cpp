@@ -1,5 +1,5 @@
-// The program's own command-line argument: a path the shell handed over in host form, or a DOS
-// path a person typed.
+// The program's own command-line argument, and a path typed into a field: a path in host form,
+// or a DOS path.
 #include <sys/stat.h>
 
 #include "platform/dos_fs.h"
@@ -27,6 +27,13 @@ std::string NativeArgumentToDos(std::string_view argument) {
   // in its own current directory, as a DOS name.
   if (argument.find('/') == std::string_view::npos && !IsHostFile(host)) return std::string(argument);
   return ToDos(host);
+}
+
+std::string TypedPathToDos(std::string_view typed) {
+  const std::size_t first = typed.find_first_not_of(' ');
+  if (first == std::string_view::npos) return std::string(typed);
+  const std::string_view path = typed.substr(first, typed.find_last_not_of(' ') - first + 1);
+  return IsNativePath(path) ? ToDos(path) : std::string(typed);
 }
 
 std::string HostArgumentToDos(std::string_view argument) {

@@ -2,6 +2,7 @@
 
 #include "database/data_file.h"
 #include "database/data_file_backups.h"
+#include "database/lists.h"
 #include "database/main_lists.h"
 #include "database/view_state.h"
 #include "database/viewed_file.h"
@@ -155,6 +156,9 @@ void RecordScores() {
   SetStatus(Status::kNormal);
   if (!saved) {
     record.outcome = RecordOutcome::kNotSaved;
+    // The captions counted the students as recorded: behind the box the lists show what the data
+    // file holds instead.
+    ShowDataFile();
     ShowMessage(NotSavedMessage(FixedDataFilePath()));
   }
   if (!warning.empty()) ShowMessage(warning);

@@ -1,6 +1,7 @@
 #include "shell/update_dirs_dialog.h"
 
 #include "platform/desktop.h"
+#include "platform/dos_fs.h"
 #include "platform/window_engine.h"
 #include "resources/ids.h"
 #include "resources/templates.h"
@@ -23,7 +24,8 @@ void FillField(win::Hwnd dialog, int id, const Text& dir) {
 }
 
 void ReadField(win::Hwnd dialog, int id, Text& dir) {
-  if (const win::Control* field = win::GetControl(dialog, id)) dir = field->GetText(kFieldLimit);
+  if (const win::Control* field = win::GetControl(dialog, id))
+    dir = dos::TypedPathToDos(field->GetText(kFieldLimit));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "platform/controls.h"
 #include "platform/desktop.h"
+#include "platform/dos_fs.h"
 #include "platform/window_engine.h"
 #include "shell/program_state.h"
 #include "shell/text_ops.h"
@@ -76,7 +77,7 @@ void ResetStatusCaption() {
 }
 
 Text TrimmedStudentDisk(std::string_view box_text) {
-  Text path(box_text);
+  Text path(dos::TypedPathToDos(box_text));
   while (path.Last() == '\\' || path.Last() == ' ') path.DropLast();
   while (path.At(1) == ' ') path.DropFirst();
   return path;

@@ -32,10 +32,11 @@ void SetStatus(Status status);
 const Text& StatusCaption();
 // Back to "Score Processor" with no message held back (start-up, and tests between cases).
 void ResetStatusCaption();
-// Reads the student-disk box (up to 249 characters) into the student-disk path: trailing "\" and
-// blanks, then leading blanks removed.
+// Reads the student-disk box (up to 249 characters) into the student-disk path: a typed host
+// path in its DOS form, then trailing "\" and blanks, then leading blanks removed.
 void ReadStudentDisk();
-// The trimming of ReadStudentDisk: trailing "\" and blanks, then leading blanks removed.
+// The box text as ReadStudentDisk takes it: a typed host path in its DOS form, then trailing "\"
+// and blanks, then leading blanks removed.
 Text TrimmedStudentDisk(std::string_view box_text);
 void ShowViewSource();
 bool ShiftHeld();

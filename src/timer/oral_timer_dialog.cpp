@@ -1,6 +1,7 @@
 #include "timer/oral_timer_dialog.h"
 
 #include "platform/desktop.h"
+#include "platform/dos_fs.h"
 #include "platform/window_engine.h"
 #include "resources/ids.h"
 #include "resources/templates.h"
@@ -21,6 +22,11 @@ Text FieldText(win::Hwnd dialog, int id, std::size_t limit) {
   return field ? Text(field->GetText(limit + 1)) : Text();
 }
 
+// The sound file named in its field, in DOS form.
+Text SoundFileField(win::Hwnd dialog) {
+  return Text(dos::TypedPathToDos(FieldText(dialog, kOralSoundFileField, kSoundLimit)));
+}
+
 void FillDialog(win::Hwnd dialog) {
   const ProgramState& s = State();
   if (win::Control* field = win::GetControl(dialog, kOralSoundFileField)) {
@@ -39,8 +45,12 @@ void FillDialog(win::Hwnd dialog) {
 bool AcceptMinutes(win::Hwnd dialog) {
   const Text text = FieldText(dialog, kOralMinutesField, kMinutesLimit);
   if (text.empty()) return true;
+  // Decimal digits only: "$F" is no number of minutes, though it reads as one elsewhere.
+  const std::size_t digits = text.view().find_first_not_of(' ');
+  const bool decimal = digits != std::string_view::npos &&
+                       text.view().find_first_not_of("0123456789", digits) == std::string_view::npos;
   const IntConversion n = TextToInt(text);
-  if (n.ok() && n.value >= 0 && n.value <= 99) {
+  if (decimal && n.ok() && n.value >= 0 && n.value <= 99) {
     State().oral_minutes = static_cast<std::int16_t>(n.value);
     return true;
   }
@@ -57,7 +67,7 @@ bool AcceptMinutes(win::Hwnd dialog) {
 void AcceptDialog(win::Hwnd dialog) {
   if (!AcceptMinutes(dialog)) return;
   ProgramState& s = State();
-  s.oral_sound_file = FieldText(dialog, kOralSoundFileField, kSoundLimit);
+  s.oral_sound_file = SoundFileField(dialog);
   if (const win::Control* check = win::GetControl(dialog, kOralAutoStartCheck))
     s.orals = check->checked();
   win::EndDialog(dialog, win::IDOK);
@@ -84,8 +94,7 @@ bool OralTimerDialogProc(win::Hwnd dialog, unsigned msg, win::WParam w, win::LPa
           win::EndDialog(dialog, win::IDCANCEL);
           return true;
         case kOralTestButton:
-          win::Services().PlaySound(FieldText(dialog, kOralSoundFileField, kSoundLimit),
-                                    win::SND_ASYNC | win::SND_NODEFAULT);
+          win::Services().PlaySound(SoundFileField(dialog), win::SND_ASYNC | win::SND_NODEFAULT);
           return true;
         default:
           return false;

@@ -140,8 +140,13 @@ class FaultsByCommandTest : public testing::RecordTest {
     for (const char* file : command.also_kept) kept.push_back(Contents(file));
     fault.inject(host, old);
     desktop_.boxes.clear();
+    // Behind each box the window says nothing of a success either.
+    bool claimed_behind_a_box = false;
+    desktop_.on_box = [&] { claimed_behind_a_box |= command.claims_success(*this); };
 
     command.run(*this);
+    desktop_.on_box = nullptr;
+    EXPECT_FALSE(claimed_behind_a_box) << "a box stood over a sign of success";
     ini::MakeUnreadableForTests("");
     chmod(host.c_str(), 0644);
 
