@@ -105,13 +105,32 @@ TEST(QtMessages, ADisplayIsNamedByAPlatformOrAnX11OrWaylandDisplay) {
 }
 
 TEST(QtMessages, TheNoDisplayTextSaysWhyAndHowToWorkWithoutAWindow) {
+  ScopedEnv env;
+  env.Set("TALLWICK_COMMAND", nullptr);
   const std::string none = qt::NoDisplayText("");
   EXPECT_NE(none.find("no display found"), std::string::npos) << none;
   const std::string unreachable = qt::NoDisplayText("could not connect to display :7");
   EXPECT_NE(unreachable.find("(could not connect to display :7)"), std::string::npos)
       << unreachable;
   for (const std::string& text : {none, unreachable})
-    EXPECT_NE(text.find("tallwick --script FILE"), std::string::npos) << text;
+    EXPECT_NE(text.find(": tallwick --script FILE"), std::string::npos) << text;
+}
+
+TEST(QtMessages, TheNoDisplayTextNamesTheCommandThatStartedTheProgram) {
+  const struct {
+    const char* command;
+    const char* hint;
+  } cases[] = {
+      {"./run", ": ./run --script FILE"},                // from a clone
+      {"./run --demo", ": ./run --demo --script FILE"},  // its demo home
+      {"", ": tallwick --script FILE"},                  // installed
+  };
+  for (const auto& c : cases) {
+    ScopedEnv env;
+    env.Set("TALLWICK_COMMAND", c.command);
+    const std::string text = qt::NoDisplayText("");
+    EXPECT_NE(text.find(c.hint), std::string::npos) << text;
+  }
 }
 
 }  // namespace

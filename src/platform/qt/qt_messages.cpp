@@ -15,8 +15,11 @@ std::string NoDisplayText(const std::string& qt_reason) {
                            " the window needs one.\n"
                          : "tallwick: the display could not be opened (" + qt_reason +
                                "); the window needs one.\n";
-  return text +
-         "To work without a window, run a script of actions: tallwick --script FILE (see --help).\n";
+  // The command as a person types it where the program was started: ./run names itself so.
+  const QByteArray command = qgetenv("TALLWICK_COMMAND");
+  return text + "To work without a window, run a script of actions: " +
+         (command.isEmpty() ? std::string("tallwick") : command.toStdString()) +
+         " --script FILE (see --help).\n";
 }
 
 namespace {

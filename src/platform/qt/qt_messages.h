@@ -9,7 +9,9 @@
 namespace tw::qt {
 
 // What the program says, on standard error, when it finds no display for its window: that none is
-// named, or (with Qt's reason) that the one named cannot be opened; then how to work without one.
+// named, or (with Qt's reason) that the one named cannot be opened; then how to work without one,
+// with the command that started the program: $TALLWICK_COMMAND ("./run" in a clone), else
+// "tallwick".
 std::string NoDisplayText(const std::string& qt_reason);
 
 // True when Qt has somewhere to put the window: a platform named in QT_QPA_PLATFORM, or an X11 or
