@@ -173,7 +173,7 @@ class AutorecordUnsavedTest : public AutorecordTest,
   }
 };
 
-TEST_P(AutorecordUnsavedTest, ARecordingThatCannotBeMadeOrSavedEndsTheSearchAndAutorecordIsOff) {
+TEST_P(AutorecordUnsavedTest, AFailedRecordingEndsTheSearchAndAutorecordIsOff) {
   RemovableDrive('E', "stick");
   WriteHome("CLASS.sco", "[Misc]\r\n");
   Start();
@@ -219,10 +219,9 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, AutorecordUnsavedTest,
     ::testing::Values(
         UnsavedCase{"not_saved", Spoil::kReadOnlyDataFile, false, kNotSavedBox},
-        UnsavedCase{"not_saved_switched_off_first", Spoil::kReadOnlyDataFile, true, kNotSavedBox},
-        UnsavedCase{"boxes_refused", Spoil::kRefusedDataFileName, false, kRefusedNameBox},
-        UnsavedCase{"boxes_refused_switched_off_first", Spoil::kRefusedDataFileName, true,
-                    kRefusedNameBox}),
+        UnsavedCase{"not_saved_off_first", Spoil::kReadOnlyDataFile, true, kNotSavedBox},
+        UnsavedCase{"name_refused", Spoil::kRefusedDataFileName, false, kRefusedNameBox},
+        UnsavedCase{"name_refused_off_first", Spoil::kRefusedDataFileName, true, kRefusedNameBox}),
     [](const ::testing::TestParamInfo<UnsavedCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

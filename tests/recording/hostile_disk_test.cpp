@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -35,6 +34,7 @@ std::string QfLine(std::string_view name, std::string_view code, char level) {
 }
 
 struct HostileCase {
+  const char* name;  // the test's name: short, so that test listings stay readable
   const char* what;
   Mode mode;
   // Lays the disk out: disk is the drive's folder (A:\), outside a folder off the disk.
@@ -50,37 +50,37 @@ void WriteFile(const fs::path& path, const std::string& bytes) {
 }
 
 const HostileCase kCases[] = {
-    {"score.vd links to itself", Mode::kVorendale,
+    {"vd_links_to_itself", "score.vd links to itself", Mode::kVorendale,
      [](const fs::path& disk, const fs::path&) { fs::create_symlink("score.vd", disk / "score.vd"); }},
-    {"score.vd leads into a loop of links", Mode::kVorendale,
+    {"vd_in_a_loop_of_links", "score.vd leads into a loop of links", Mode::kVorendale,
      [](const fs::path& disk, const fs::path&) {
        fs::create_symlink("b", disk / "a");
        fs::create_symlink("a", disk / "b");
        fs::create_symlink("a", disk / "score.vd");
        fs::create_symlink("b", disk / "vd.vd");
      }},
-    {"score.vd is a FIFO", Mode::kVorendale,
+    {"vd_is_a_fifo", "score.vd is a FIFO", Mode::kVorendale,
      [](const fs::path& disk, const fs::path&) { mkfifo((disk / "score.vd").c_str(), 0644); }},
-    {"score.qf is a FIFO", Mode::kQuillfen,
+    {"qf_is_a_fifo", "score.qf is a FIFO", Mode::kQuillfen,
      [](const fs::path& disk, const fs::path&) {
        mkfifo((disk / "score.qf").c_str(), 0644);
        mkfifo((disk / "name.qf").c_str(), 0644);
      }},
-    {"score.vd leads to /dev/zero", Mode::kVorendale,
+    {"vd_is_dev_zero", "score.vd leads to /dev/zero", Mode::kVorendale,
      [](const fs::path& disk, const fs::path&) { fs::create_symlink("/dev/zero", disk / "score.vd"); }},
-    {"score.qf leads to /dev/zero", Mode::kQuillfen,
+    {"qf_is_dev_zero", "score.qf leads to /dev/zero", Mode::kQuillfen,
      [](const fs::path& disk, const fs::path&) { fs::create_symlink("/dev/zero", disk / "score.qf"); }},
-    {"score.vd is a sparse file of 1 GB", Mode::kVorendale,
+    {"vd_sparse_1_gb", "score.vd is a sparse file of 1 GB", Mode::kVorendale,
      [](const fs::path& disk, const fs::path&) {
        WriteFile(disk / "score.vd", VdLine("Ann", "Lee", "ADD1", 90));
        fs::resize_file(disk / "score.vd", std::uintmax_t{1} << 30);
      }},
-    {"score.qf is a sparse file of 1 GB", Mode::kQuillfen,
+    {"qf_sparse_1_gb", "score.qf is a sparse file of 1 GB", Mode::kQuillfen,
      [](const fs::path& disk, const fs::path&) {
        WriteFile(disk / "score.qf", QfLine("Lee Ann", "AEM", '3'));
        fs::resize_file(disk / "score.qf", std::uintmax_t{1} << 30);
      }},
-    {"10 000 nested folders beside the score file", Mode::kVorendale,
+    {"nested_folders_10000", "10 000 nested folders beside the score file", Mode::kVorendale,
      [](const fs::path& disk, const fs::path&) {
        WriteFile(disk / "score.vd", VdLine("Ann", "Lee", "ADD1", 90));
        fs::path deep = disk;
@@ -89,7 +89,7 @@ const HostileCase kCases[] = {
          if (mkdir(deep.c_str(), 0755) != 0) break;  // the file system's own limit may come first
        }
      }},
-    {"Vorendale names of ini syntax and bytes above 127", Mode::kVorendale,
+    {"vd_ini_syntax_8_bit_names", "Vorendale names of ini syntax and bytes above 127", Mode::kVorendale,
      [](const fs::path& disk, const fs::path&) {
        WriteFile(disk / "score.vd",
                  VdLine("Ann=", "Lee", "ADD1", 90) + VdLine("[Ann]", "Lee", "ADD1", 80) +
@@ -97,48 +97,48 @@ const HostileCase kCases[] = {
                      VdLine("Ann", "Lee", "[Sets]", 50) + VdLine("\xe9lo\xefse", "M\xfcller", "\xc4x", 40) +
                      VdLine("Bo", "Ray", ";x", 30));
      }},
-    {"Quillfen names of ini syntax and bytes above 127", Mode::kQuillfen,
+    {"qf_ini_syntax_8_bit_names", "Quillfen names of ini syntax and bytes above 127", Mode::kQuillfen,
      [](const fs::path& disk, const fs::path&) {
        WriteFile(disk / "score.qf", QfLine("Lee=Ann", "AEM", '3') + QfLine("[Lee] Ann", "AEM", '4') +
                                         QfLine(";Lee Ann", "AET", '5') + QfLine("Lee Ann]", "AET", '6') +
                                         QfLine("M\xfcller \xc9lo", "AEM", '7'));
        WriteFile(disk / "name.qf", "\xc9lo\r\nM\xfcller=\r\n[Room]\r\n;W\r\n");
      }},
-    {"folders where score.vd and vd.vd should be", Mode::kVorendale,
+    {"vd_files_are_folders", "folders where score.vd and vd.vd should be", Mode::kVorendale,
      [](const fs::path& disk, const fs::path&) {
        fs::create_directories(disk / "score.vd");
        fs::create_directories(disk / "VD.VD");
      }},
-    {"a folder where vd.vd should be, beside a good score.vd", Mode::kVorendale,
+    {"vdvd_is_a_folder", "a folder where vd.vd should be, beside a good score.vd", Mode::kVorendale,
      [](const fs::path& disk, const fs::path&) {
        WriteFile(disk / "score.vd", VdLine("Ann", "Lee", "ADD1", 90));
        fs::create_directories(disk / "vd.vd");
      }},
-    {"folders where score.qf and name.qf should be", Mode::kQuillfen,
+    {"qf_files_are_folders", "folders where score.qf and name.qf should be", Mode::kQuillfen,
      [](const fs::path& disk, const fs::path&) {
        fs::create_directories(disk / "score.qf");
        fs::create_directories(disk / "name.qf");
      }},
-    {"vd.vd links to a file off the disk", Mode::kVorendale,
+    {"vdvd_links_off_the_disk", "vd.vd links to a file off the disk", Mode::kVorendale,
      [](const fs::path& disk, const fs::path& outside) {
        WriteFile(disk / "score.vd", VdLine("Ann", "Lee", "ADD1", 90));
        WriteFile(outside / "victim.ini", "[Names]\r\nLee, Ann=\r\n");
        fs::create_symlink(outside / "victim.ini", disk / "vd.vd");
      }},
-    {"score files that link off the disk", Mode::kQuillfen,
+    {"qf_files_link_off_the_disk", "score files that link off the disk", Mode::kQuillfen,
      [](const fs::path& disk, const fs::path& outside) {
        WriteFile(outside / "score.qf", QfLine("Lee Ann", "AEM", '3'));
        WriteFile(outside / "name.qf", "Ann\r\nLee\r\nRoom 4\r\nx\r\n");
        fs::create_symlink(outside / "score.qf", disk / "score.qf");
        fs::create_symlink(outside / "name.qf", disk / "name.qf");
      }},
-    {"the student folder links to a folder off the disk", Mode::kVorendale,
+    {"folder_links_off_the_disk", "the student folder links to a folder off the disk", Mode::kVorendale,
      [](const fs::path& disk, const fs::path& outside) {
        WriteFile(outside / "class" / "score.vd", VdLine("Ann", "Lee", "ADD1", 90));
        fs::create_symlink(outside / "class", disk / "CLASS");
      },
      "A:\\CLASS"},
-    {"in a folder of a fixed drive vd.vd links to a file off the folder", Mode::kVorendale,
+    {"fixed_drive_vdvd_links_off", "in a folder of a fixed drive vd.vd links to a file off the folder", Mode::kVorendale,
      [](const fs::path& disk, const fs::path& outside) {
        WriteFile(disk / "ANN" / "score.vd", VdLine("Ann", "Lee", "ADD1", 90));
        WriteFile(outside / "victim.ini", "[Names]\r\nLee, Ann=\r\n[Sets]\r\nADD1=1\r\n");
@@ -194,6 +194,7 @@ class HostileDiskTest : public testing::RecordTest,
 
 TEST_P(HostileDiskTest, EndsInBoundedMemoryAndChangesNothingOffTheDisk) {
   const HostileCase& c = kCases[GetParam()];
+  SCOPED_TRACE(c.what);
   const fs::path disk = temp_.File("disk");
   const fs::path outside = temp_.File("outside");
   fs::create_directories(disk);
@@ -216,10 +217,7 @@ TEST_P(HostileDiskTest, EndsInBoundedMemoryAndChangesNothingOffTheDisk) {
 }
 
 std::string CaseName(const ::testing::TestParamInfo<std::size_t>& info) {
-  std::string name;
-  for (const char c : std::string_view(kCases[info.param].what))
-    if (std::isalnum(static_cast<unsigned char>(c))) name += c;
-  return name;
+  return kCases[info.param].name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Disks, HostileDiskTest,
