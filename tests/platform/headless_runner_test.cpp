@@ -178,6 +178,7 @@ TEST_F(HeadlessRunnerTest, BoxIsShownPostedCommandsRunBeforeTheAnswerAndTheEndCl
   const ScriptResult r = Run("# a comment\n\nclick 305\nanswer Cancel\n");
   ASSERT_EQ(r.exit_code, 0) << r.error;
   EXPECT_EQ(transcript.str(),
+            "# a comment\n"
             "window shown \"Test\"\n"
             "> click 305\n"
             "box \"Test\" [OK Cancel]: \"Record?\\n\\r\\n\\rNext disk\"\n"
@@ -185,6 +186,27 @@ TEST_F(HeadlessRunnerTest, BoxIsShownPostedCommandsRunBeforeTheAnswerAndTheEndCl
             "end of script: Close\n"
             "program ended (exit code 0)\n");
   EXPECT_EQ(g_log, (std::vector<std::string>{"command 305/0", "command 7/0", "answer 2", "destroy"}));
+}
+
+// The script's comments stand where they stand: those above the first action before the start-up,
+// one read while a box is open inside it. Set-up lines of scenarios ("#!") and blank lines show
+// nothing.
+TEST_F(HeadlessRunnerTest, CommentsStandInTheTranscriptWhereTheyStandInTheScript) {
+  const ScriptResult r = Run(
+      "#! --now 2024-01-01 00:00:00\n# Record asks first.\n#\n\nclick 305\n"
+      "   # Cancel ends it.\nanswer Cancel\n# The end.\n");
+  ASSERT_EQ(r.exit_code, 0) << r.error;
+  EXPECT_EQ(transcript.str(),
+            "# Record asks first.\n"
+            "#\n"
+            "window shown \"Test\"\n"
+            "> click 305\n"
+            "box \"Test\" [OK Cancel]: \"Record?\\n\\r\\n\\rNext disk\"\n"
+            "  # Cancel ends it.\n"
+            "  > answer Cancel\n"
+            "# The end.\n"
+            "end of script: Close\n"
+            "program ended (exit code 0)\n");
 }
 
 // Esc answers Cancel where the box has it and OK on a box with OK alone; a box with Yes and No

@@ -6,7 +6,7 @@
 #   UPDATE_SCENARIOS=1 run_scenario.sh ...   writes the transcript into NAME.out instead
 #
 # Each run gets a fresh folder WORK with an empty Tallwick home WORK/home (drive C:). Lines of
-# the script that begin with "#!" set the run up (the runner itself reads them as comments):
+# the script that begin with "#!" set the run up (the runner passes over them):
 #
 #   #! --now 2024-03-14 09:30:00      start the virtual clock there
 #   #! --drive A=disk                 a drive option; a relative folder is taken inside WORK

@@ -63,11 +63,23 @@ Runner::~Runner() { win::SetServices(nullptr); }
 // ---- script and transcript ---------------------------------------------------------------------
 
 bool Runner::NextLine(ScriptLine& line) {
+  if (ahead_) {
+    line = std::move(*ahead_);
+    ahead_.reset();
+    return true;
+  }
   std::string raw;
   while (std::getline(script_, raw)) {
     ++line_number_;
     std::string text = Trimmed(raw);
-    if (text.empty() || text.front() == '#') continue;
+    // A "#!" line sets a scenario up for its harness and says nothing to a reader.
+    if (text.empty() || text.rfind("#!", 0) == 0) continue;
+    // The script's own comments stand in the transcript where they stand in the script, so a
+    // reader sees what each step is for.
+    if (text.front() == '#') {
+      Emit(text);
+      continue;
+    }
     line = ScriptLine{line_number_, std::move(text)};
     return true;
   }
@@ -106,6 +118,8 @@ std::string Runner::DescribeModal(const Modal& m) const {
 
 ScriptResult Runner::Run() {
   try {
+    // The comments that open the script come before the start-up they may describe.
+    if (ScriptLine first; NextLine(first)) ahead_ = std::move(first);
     const bool started = setup_.start && setup_.start();
     if (!started && !win::QuitPosted()) {
       Emit("the program did not start");

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <deque>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -90,6 +91,7 @@ class Runner final : public win::Desktop {
                          std::string_view text, unsigned flags = 0);
 
   // ---- runner.cpp: script, transcript, loop ----
+  // The next action of the script; the comments on the way go into the transcript.
   bool NextLine(ScriptLine& line);
   [[noreturn]] void Fail(const std::string& message) const;
   void Emit(std::string_view text);
@@ -173,6 +175,7 @@ class Runner final : public win::Desktop {
   VirtualClock clock_;
   int line_number_ = 0;
   ScriptLine current_;  // the line being run, for messages
+  std::optional<ScriptLine> ahead_;  // the first action, read before the start with the comments above it
   int depth_ = 0;       // modal pop-ups open: the transcript's indentation
   std::vector<Modal> modals_;
   std::string unanswered_message_;  // the box that was open when the script ended
