@@ -41,16 +41,17 @@ std::vector<std::uint8_t> ColumnPositions(const std::vector<std::string>& exerci
 // call at a time. NUL, which no score string holds, has none.
 struct ScoreValues {
   std::int32_t of[256];
-  explicit ScoreValues(Mode mode) {
-    for (int c = 0; c < 256; ++c) of[c] = ScoreCharValue(static_cast<char>(c), mode).value_or(0);
+  ScoreValues(Mode mode, NotDone not_done) {
+    const std::int32_t none = not_done == NotDone::kMarked ? kNotDoneScore : 0;
+    for (int c = 0; c < 256; ++c) of[c] = ScoreCharValue(static_cast<char>(c), mode).value_or(none);
   }
 };
 
 // The values of the columns at positions for the current student, from the score string and check
 // flags that KeyCheck left: no score (0) where the string is too short, kFakedScore where the
 // check failed.
-void AddIniColumnValues(const std::vector<std::uint8_t>& positions,
-                        const ScoreValues& score_values, std::vector<std::int32_t>& values) {
+void AddIniColumnValues(const std::vector<std::uint8_t>& positions, const ScoreValues& score_values,
+                        std::vector<std::int32_t>& values) {
   const ViewState& views = Views();
   // The score string with NULs after it up to every position, so that no column needs a bounds
   // check of its own.
@@ -72,7 +73,7 @@ void AddIniColumnValues(const std::vector<std::uint8_t>& positions,
 }  // namespace
 
 void ForEachClassRow(const std::vector<std::string>& exercises, Mode mode,
-                     const ClassRowVisitor& visit) {
+                     const ClassRowVisitor& visit, NotDone not_done) {
   ViewState& views = Views();
   const bool score_file = IsQuillfenScoreFile(views.viewed_file, mode);
   const std::vector<std::string> students = ListEntries(StudentsList());
@@ -82,7 +83,7 @@ void ForEachClassRow(const std::vector<std::string>& exercises, Mode mode,
   const std::vector<std::uint8_t> columns =
       score_file ? std::vector<std::uint8_t>() : ColumnPositions(exercises);
   const KeyCheckSets check_sets = score_file ? KeyCheckSets() : ReadKeyCheckSets();
-  const ScoreValues score_values(mode);
+  const ScoreValues score_values(mode, not_done);
 
   std::vector<std::int32_t> values;
   for (std::size_t row = 0; row < students.size(); ++row) {
@@ -93,7 +94,10 @@ void ForEachClassRow(const std::vector<std::string>& exercises, Mode mode,
       views.current_scores = levels[row];
       for (const std::string& exercise : exercises) {
         const int k = CodeIndex(exercise);
-        if (k != 0) values.push_back(views.current_scores.At(static_cast<std::size_t>(k)) - '0');
+        if (k == 0) continue;
+        const char level = views.current_scores.At(static_cast<std::size_t>(k));
+        const bool marked = not_done == NotDone::kMarked && (level < '1' || level > '9');
+        values.push_back(marked ? kNotDoneScore : level - '0');
       }
     } else {
       KeyCheck(check_sets);

@@ -46,7 +46,8 @@ ClassTable ReadClassTable() {
     ForEachClassRow(table.exercises, table.mode,
                     [&](const std::string& name, const std::vector<std::int32_t>& values) {
                       table.rows.push_back({name, values});
-                    });
+                    },
+                    NotDone::kMarked);
     budget.Close();
   }
   Views() = view;
@@ -65,9 +66,10 @@ std::vector<std::string> ClassTableCells(const ClassTable& table, const ClassTab
   std::vector<std::string> cells{row.name};
   std::int32_t sum = 0, done = 0;
   for (const std::int32_t value : row.values) {
-    cells.push_back(ValueCell(value));
-    sum += value;
-    if (value > 0) ++done;
+    const std::int32_t shown = value == kNotDoneScore ? 0 : value;
+    cells.push_back(ValueCell(shown));
+    sum += shown;
+    if (shown > 0) ++done;
   }
   cells.push_back(AverageCell(table.mode, sum, static_cast<std::int32_t>(row.values.size())));
   const SummaryInputs inputs{table.mode, table.selected_count, table.expected_level};

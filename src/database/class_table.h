@@ -22,7 +22,7 @@ struct ClassTable {
   std::vector<std::string> exercises;  // bare names, in the data files' bytes
   struct Row {
     std::string name;                  // as the students list shows it
-    std::vector<std::int32_t> values;  // one a listed exercise
+    std::vector<std::int32_t> values;  // one a listed exercise; kNotDoneScore where not done
   };
   std::vector<Row> rows;
 };

@@ -88,7 +88,7 @@ std::vector<std::size_t> ExerciseColumns(const std::vector<std::string>& utf8_ex
 
 // The cell of a score, or nothing for work not done and faked scores.
 std::optional<std::string> ScoreCell(std::int32_t value) {
-  if (value == kFakedScore || value <= 0) return std::nullopt;
+  if (value == kFakedScore || value == kNotDoneScore) return std::nullopt;
   return std::to_string(value);
 }
 

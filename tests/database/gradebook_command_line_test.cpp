@@ -11,9 +11,9 @@ namespace {
 using testing::RunShell;
 using testing::Score;
 
-// Smith, Ann has a faked Sub; Lee, Bo did Add only; Zo\xEB, Al is in no gradebook.
+// Smith, Ann has a faked Sub; Lee, Bo did Add only, with 0%; Zo\xEB, Al is in no gradebook.
 const std::string kClass = "[Sets]\r\nAdd=1\r\nSub=2\r\n[Names]\r\nSmith, Ann=" + Score(85) +
-                           "1\r\nLee, Bo=" + Score(30) + "\r\nZo\xEB, Al=" + Score(60) + Score(40) +
+                           "1\r\nLee, Bo=" + Score(0) + "\r\nZo\xEB, Al=" + Score(60) + Score(40) +
                            "\r\n";
 
 int Fill(const testing::TempDir& dir, const std::string& gradebook, const std::string& out) {
@@ -50,7 +50,7 @@ TEST(GradebookCommandLineTest, EachLayoutFilledAndReadBack) {
        "\xEF\xBB\xBF\"First name\",\"Surname\",\"ID number\",\"Email address\",\"Quiz (Real)\"\r\n"
        "\"Ann\",\"Smith\",\"\",\"a@s.org\",\"7,50\"\r\n\"Bo\",\"LEE\",\"\",\"b@s.org\",\"-\"\r\n",
        "First name|Surname|ID number|Email address|Quiz (Real)|Add|Sub\n"
-       "Ann|Smith||a@s.org|7,50|85|\nBo|LEE||b@s.org|-|30|\n"},
+       "Ann|Smith||a@s.org|7,50|85|\nBo|LEE||b@s.org|-|0|\n"},
       {"Canvas", ',',
        "Student,ID,SIS User ID,SIS Login ID,Section,Add (101)\n"
        "    Points Possible,,,,,100\n\"Smith, Ann\",7,s7,ann,7B,\n\"Student, Test\",9,,,7B,\n",
@@ -61,7 +61,7 @@ TEST(GradebookCommandLineTest, EachLayoutFilledAndReadBack) {
        "Last Name,First Name,Email Address,Sub\r\n,,,Points possible: 100\r\n"
        "Lee,Bo,b@s.org,\r\nSmith,Ann,a@s.org,55\r\n",
        "Last Name|First Name|Email Address|Sub|Add\n|||Points possible: 100|\n"
-       "Lee|Bo|b@s.org||30\nSmith|Ann|a@s.org|55|85\n"},
+       "Lee|Bo|b@s.org||0\nSmith|Ann|a@s.org|55|85\n"},
       {"plain", ';', "Pupil;Note\r\n\"smith,  ann\";\"sat \"\"near\"\" door\"\r\n",
        "Pupil|Note|Add|Sub\nsmith,  ann|sat \"near\" door|85|\n"},
   };

@@ -93,9 +93,9 @@ ClassTable VorendaleClass() {
   ClassTable table;
   table.mode = Mode::kVorendale;
   table.exercises = {"Add", "Sub"};
-  table.rows = {{"Lee, Bo", {70, 0}},
+  table.rows = {{"Lee, Bo", {70, kNotDoneScore}},
                 {"Smith, Ann", {85, kFakedScore}},
-                {"Zo\xEB, Al", {0, 40}},
+                {"Zo\xEB, Al", {kNotDoneScore, 40}},
                 {"Gone, Kid", {10, 10}}};
   return table;
 }
