@@ -1,7 +1,9 @@
 #include "diskservice/erase_student_files.h"
 
+#include <span>
 #include <string>
 
+#include "diskservice/kept_erased_files.h"
 #include "platform/dos_fs.h"
 #include "shell/program_state.h"
 #include "shell/window_services.h"
@@ -16,7 +18,7 @@ constexpr std::string_view kVorendale[] = {"vd.ini", "vd.vd", "score.vd", "empty
 
 }  // namespace
 
-void EraseStudentFile(std::string_view name) {
+void EraseStudentFile(std::string_view name, ErasedFilesKeeper* keeper) {
   const Text& disk = State().student_disk;
   if (disk.empty()) return;
   std::string path = disk.str();
@@ -25,17 +27,26 @@ void EraseStudentFile(std::string_view name) {
   dos::File file;
   if (file.Open(path, dos::File::Mode::kRead) != dos::kOk) return;
   file.Close();
+  if (keeper) {
+    dos::DirSearch search;
+    dos::FoundFile found;
+    if (search.First(path, dos::kHidden | dos::kSystem, found) != dos::kOk) return;
+    if (found.attributes & dos::kReadOnly) return;  // it survives the erase: nothing to keep
+    if (!keeper->Keep(path, found)) return;
+  }
   dos::DeleteFile(path);
 }
 
 void EraseStudentFiles() {
   ReadStudentDisk();
+  // The two web files are the program's own: only the tutor's files are worth keeping.
   for (const std::string_view name : kBothModes) EraseStudentFile(name);
-  if (State().mode == Mode::kQuillfen) {
-    for (const std::string_view name : kQuillfen) EraseStudentFile(name);
-  } else {
-    for (const std::string_view name : kVorendale) EraseStudentFile(name);
-  }
+  ErasedFilesKeeper keeper(State().student_disk.view());
+  using Names = std::span<const std::string_view>;
+  for (const std::string_view name :
+       State().mode == Mode::kQuillfen ? Names(kQuillfen) : Names(kVorendale))
+    EraseStudentFile(name, &keeper);
+  keeper.Finish();
 }
 
 }  // namespace tw

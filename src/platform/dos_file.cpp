@@ -282,6 +282,11 @@ bool MakeDirectory(std::string_view dos_path) {
   return !host.empty() && mkdir(host.c_str(), 0777) == 0;
 }
 
+bool RemoveDirectory(std::string_view dos_path) {
+  const std::string host = ToHost(dos_path);
+  return !host.empty() && rmdir(host.c_str()) == 0;
+}
+
 bool FlushFolder(std::string_view dos_path) {
   const std::string host = ToHost(dos_path);
   if (host.empty()) return false;

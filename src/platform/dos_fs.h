@@ -248,6 +248,8 @@ int DeleteFile(std::string_view dos_path);  // 0 or a DOS error code
 bool GetFileDateTime(std::string_view dos_path, std::uint16_t& date, std::uint16_t& time);
 bool SetFileDateTime(std::string_view dos_path, std::uint16_t date, std::uint16_t time);
 bool MakeDirectory(std::string_view dos_path);
+// Removes an empty folder; false when it is not there, not empty, or cannot be removed.
+bool RemoveDirectory(std::string_view dos_path);
 // Puts a folder's entries (files created or removed in it) on the medium.
 bool FlushFolder(std::string_view dos_path);
 

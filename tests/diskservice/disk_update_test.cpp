@@ -2,6 +2,7 @@
 // desktop answering the questions: the failures that the transcripts cannot inject.
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -10,9 +11,11 @@
 
 #include "diskservice/copy_buffer.h"
 #include "diskservice/erase_student_files.h"
+#include "diskservice/kept_erased_files.h"
 #include "diskservice/update_student_disk.h"
 #include "platform/dos_fs.h"
 #include "platform/dos_test_hooks.h"
+#include "platform/ini_test_hooks.h"
 #include "shell/main_window_fixture.h"
 
 namespace tw {
@@ -262,6 +265,86 @@ TEST_F(DiskUpdateTest, AReadOnlyScoreFileSurvivesTheErase) {
   EraseStudentFiles();
   EXPECT_EQ(FloppyNames(), std::vector<std::string>{"score.vd"});
   EXPECT_TRUE(TakeBoxTexts().empty());
+}
+
+// The erased disks' folders under the backup folder, oldest first.
+std::vector<std::filesystem::path> ErasedDisks(const testing::TempDir& temp) {
+  std::vector<std::filesystem::path> disks;
+  const std::filesystem::path folder = temp.File("home/.backups/erased");
+  if (!std::filesystem::exists(folder)) return disks;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) disks.push_back(entry.path());
+  std::sort(disks.begin(), disks.end());
+  return disks;
+}
+
+TEST_F(DiskUpdateTest, WhatTheEraseTakesIsKeptForTheLastDisks) {
+  temp_.Write("floppy/score.vd", "scores");
+  temp_.Write("floppy/VD.VD", "names");
+  temp_.Write("floppy/temp.url", "web");
+  EraseStudentFiles();
+  EXPECT_TRUE(FloppyNames().empty());
+  EXPECT_TRUE(TakeBoxTexts().empty());
+  std::vector<std::filesystem::path> disks = ErasedDisks(temp_);
+  ASSERT_EQ(disks.size(), 1u);
+  EXPECT_EQ(disks[0].filename(), "20240314-093000-000");
+  EXPECT_EQ(testing::TempDir::ReadFileBytes((disks[0] / "score.vd").string()), "scores");
+  EXPECT_EQ(testing::TempDir::ReadFileBytes((disks[0] / "VD.VD").string()), "names");
+  EXPECT_FALSE(std::filesystem::exists(disks[0] / "temp.url")) << "the program's own web file";
+  EXPECT_EQ(testing::TempDir::ReadFileBytes((disks[0] / "erased.txt").string()),
+            "Erased from A: on 2024-03-14 09:30:00 (Vorendale).\r\n");
+
+  // Many disks erased: the newest kKeptErasedDisks stay.
+  for (int i = 1; i <= kKeptErasedDisks; ++i) {
+    temp_.Write("floppy/score.vd", "disk " + std::to_string(i));
+    EraseStudentFiles();
+  }
+  disks = ErasedDisks(temp_);
+  ASSERT_EQ(disks.size(), static_cast<std::size_t>(kKeptErasedDisks));
+  EXPECT_EQ(disks.front().filename(), "20240314-093000-001") << "the oldest went";
+  EXPECT_EQ(testing::TempDir::ReadFileBytes((disks.back() / "score.vd").string()),
+            "disk " + std::to_string(kKeptErasedDisks));
+
+  // Large files: the bytes in all stay within their bound, the disk just erased among them.
+  for (int i = 0; i < 9; ++i) {
+    temp_.Write("floppy/score.vd", std::string(kLargestKeptFile, static_cast<char>('a' + i)));
+    EraseStudentFiles();
+  }
+  std::uintmax_t bytes = 0;
+  for (const auto& disk : ErasedDisks(temp_))
+    for (const auto& file : std::filesystem::directory_iterator(disk)) bytes += file.file_size();
+  EXPECT_LE(bytes, kKeptErasedBytes);
+  const std::string newest =
+      testing::TempDir::ReadFileBytes((ErasedDisks(temp_).back() / "score.vd").string());
+  EXPECT_EQ(newest.size(), kLargestKeptFile);
+  EXPECT_EQ(newest.front(), 'i') << "the newest disk is the last one erased";
+  EXPECT_TRUE(TakeBoxTexts().empty());
+}
+
+TEST_F(DiskUpdateTest, AFileThatCannotBeKeptIsNotErased) {
+  struct Case {
+    std::size_t size;
+    bool copy_fails;
+    const char* message;
+  } cases[] = {
+      {kLargestKeptFile + 1, false,
+       "I didn't erase A:\\vd.vd: a name or score file of a tutor is never that large, so it "
+       "may be no file of the tutor's."},
+      {10, true,
+       "I didn't erase A:\\vd.vd, because I couldn't keep a copy in the folder "
+       "C:\\.backups\\erased first. Is the disk of that folder full or write-protected?"},
+  };
+  for (const Case& c : cases) {
+    temp_.Write("floppy/vd.vd", std::string(c.size, 'n'));
+    temp_.Write("floppy/score.vd", "scores");
+    desktop_.answers.push_back(win::IDOK);
+    // The copy of vd.vd is the erase's first write.
+    if (c.copy_fails) ini::FailNextWriteForTests(ini::WriteStep::kWrite, ENOSPC);
+    EraseStudentFiles();
+    EXPECT_EQ(TakeBoxTexts(), std::vector<std::string>{c.message});
+    EXPECT_EQ(temp_.Read("floppy/vd.vd").size(), c.size) << c.message;
+    EXPECT_EQ(FloppyNames(), std::vector<std::string>{"vd.vd"})
+        << "score.vd was kept and erased: " << c.message;
+  }
 }
 
 TEST_F(DiskUpdateTest, AnEmptyStudentDiskTouchesNothing) {
