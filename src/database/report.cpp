@@ -99,7 +99,11 @@ void MakeReport() {
     ShowMessage("I couldn't write the report " + path + ". Is the disk full or write-protected?");
     return;
   }
-  win::Services().OpenTextFile(path);
+  if (!win::Services().OpenTextFile(path)) {
+    // Without a program for text files the report would be written without a trace.
+    ShowMessage("I wrote the report to " + path.str() + ", but no program opened it. It is the file " +
+                dos::ToHost(path.view()) + ": open it in a text editor to print it.");
+  }
 }
 
 }  // namespace tw

@@ -1,10 +1,12 @@
 #include "webupdate/update_page.h"
 
 #include "platform/desktop.h"
+#include "platform/dos_fs.h"
 #include "platform/file_url.h"
 #include "platform/window_engine.h"
 #include "shell/profile.h"
 #include "shell/program_state.h"
+#include "shell/window_services.h"
 #include "webupdate/forwarding_page.h"
 
 namespace tw {
@@ -48,7 +50,12 @@ void OpenThroughForwardingPage() {
   const Text page = InProgramFolder("temp.htm");
   if (!WriteForwardingPage(page, kAddress)) return;
   WaitForBrowsersToClose();
-  win::Services().OpenUrl(dos::FileUrl(page));
+  if (!win::Services().OpenUrl(dos::FileUrl(page))) {
+    // Without a program for web pages nothing would show at all.
+    ShowMessage(std::string("No program opened the download page ") + kAddress + ". The page " +
+                page.str() + " (the file " + dos::ToHost(page.view()) +
+                ") leads there: open it in a web browser.");
+  }
 }
 
 }  // namespace

@@ -177,5 +177,20 @@ TEST_F(ReportTest, AReportThatCannotBeWrittenIsSaidAndNotOpened) {
   EXPECT_TRUE(desktop_.text_files.empty());
 }
 
+TEST_F(ReportTest, WithoutAProgramForTextFilesTheTeacherIsToldWhereTheReportIs) {
+  StartIn(Mode::kVorendale);
+  WriteHome("class.sco", "[Sets]\r\nEx 1=1\r\n[Names]\r\nPupil A=" + Score(85) + "\r\n");
+  Command(kDataFileRadio);
+  desktop_.opens_nothing = true;
+  desktop_.answers = {win::IDOK};
+  Print();
+  EXPECT_EQ(desktop_.text_files, std::vector<std::string>{"C:\\untitled.txt"});
+  EXPECT_EQ(TakeBoxTexts(), std::vector<std::string>{
+                                "I wrote the report to C:\\untitled.txt, but no program opened it. "
+                                "It is the file " + temp_.File("home/untitled.txt") +
+                                ": open it in a text editor to print it."});
+  EXPECT_NE(Report().find("Pupil A"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace tw

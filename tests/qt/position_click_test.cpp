@@ -1,7 +1,10 @@
 // Every control of the main window answers a click at its place on the window: the click goes
 // through the window's own hit test, as a person's does, so a widget lying over another (a frame,
 // a label) shows here as the wrong control or none.
+#include <QComboBox>
 #include <QListWidget>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <QWindow>
 #include <algorithm>
@@ -125,6 +128,45 @@ TEST_F(QtPositionClicks, EveryControlAnswersAClickAtItsPlaceOnTheWindow) {
         break;
     }
   }
+}
+
+// The arrow of a drop-down box whose list is empty drops and takes up the empty list: the
+// program hears the list close, as from a box with entries, and the student-disk box's close
+// views the student disk.
+TEST_F(QtPositionClicks, TheArrowOfAnEmptyDropDownTellsTheListClosed) {
+  WriteHome("DISKS/ANN/vd.vd", "[Sets]\r\nLesson 1=1\r\n[Names]\r\nSmith, Ann=x\r\n");
+  WriteHome("class.sco", "[Sets]\r\n[Names]\r\n");
+  WriteSettings("Quillfen=0\r\nData file=class\r\nStudent disk=C:\\DISKS\\ANN\r\n");
+  ASSERT_TRUE(Start());
+  const auto arrow_of = [this](int id) {
+    auto* box = Widget<QComboBox>(id);
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.editable = true;
+    const QRect arrow =
+        box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, box);
+    return box->mapTo(MainView(), arrow.center());
+  };
+  for (const int id : {kStudentDiskBox, kDataFileBox}) {
+    SCOPED_TRACE("control " + std::to_string(id));
+    Model(id).ResetContent();
+    Settle();
+    ASSERT_EQ(Widget<QComboBox>(id)->count(), 0);
+    const QPoint at = arrow_of(id);
+    ASSERT_EQ(MainView()->childAt(at), Widget<QComboBox>(id)) << "the arrow is not on the box";
+    CommandSpy spy(main_);
+    ClickAt(at);
+    const auto commands = spy.Take();
+    EXPECT_NE(std::find(commands.begin(), commands.end(), std::pair<int, int>{id, win::CBN_CLOSEUP}),
+              commands.end());
+  }
+  // Without the spy the program acts on it: the student-disk box's close views the disk.
+  Model(kStudentDiskBox).SetText("C:\\DISKS\\ANN");
+  Model(kDataFileBox).SetText("class");
+  ClickAt(arrow_of(kStudentDiskBox));
+  EXPECT_TRUE(Model(kStudentDiskRadio).checked());
+  ASSERT_EQ(Widget<QListWidget>(kStudentsList)->count(), 1);
+  EXPECT_EQ(Widget<QListWidget>(kStudentsList)->item(0)->text().toStdString(), "Smith, Ann");
 }
 
 // The places where only labels and frames stand: a click there reaches no control.

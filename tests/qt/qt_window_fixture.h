@@ -99,9 +99,11 @@ class QtWindowTest : public ShellTestHome {
   }
 
   // Opens File and clicks the item where it is drawn, as a person does.
-  void ClickFileItem(int command) {
+  void ClickFileItem(int command) { ClickMenuItem(0, command); }
+  // Opens the menu at bar_position (0 is File) and clicks the item where it is drawn.
+  void ClickMenuItem(int bar_position, int command) {
     auto& menu = *dynamic_cast<qt::MainWindowView*>(MainView())->menu();
-    QMenu* file = menu.Popup(0);
+    QMenu* file = menu.Popup(bar_position);
     file->popup(MainView()->mapToGlobal(QPoint(10, 10)));
     Settle();
     QAction* item = menu.Action(command);

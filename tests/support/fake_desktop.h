@@ -53,6 +53,8 @@ class FakeDesktop : public win::Desktop {
   std::deque<std::string> save_file_answers;  // GetSaveFileName: a DOS path, or "" for Cancel
   std::deque<DialogFiller> dialog_fillers;    // DialogBox: run once the dialog is initialised
   bool shift_held = false;
+  // No program takes text files or web addresses: every OpenUrl and OpenTextFile fails.
+  bool opens_nothing = false;
   // Runs as each message box opens, before it is answered: what the teacher finds at that moment.
   std::function<void()> on_box;
   bool screen_saver_active = true;
@@ -188,11 +190,11 @@ class FakeDesktop : public win::Desktop {
   void PlaySound(std::string_view dos_path, unsigned) override { sounds.emplace_back(dos_path); }
   bool OpenUrl(std::string_view url) override {
     urls.emplace_back(url);
-    return true;
+    return !opens_nothing;
   }
   bool OpenTextFile(std::string_view dos_path) override {
     text_files.emplace_back(dos_path);
-    return true;
+    return !opens_nothing;
   }
   void OpenHelp() override { ++help_opened; }
   void CloseHelp() override { ++help_closed; }

@@ -73,6 +73,20 @@ TEST_F(ShortcutRefused, OneRefusalSendsEveryLaterUseStraightToTheForwardingPage)
   EXPECT_EQ(ReadHome("temp.htm"), ForwardingPage(UpdatePageAddress()));
 }
 
+TEST_F(ShortcutTaken, WithoutABrowserTheTeacherIsToldWhereThePageIs) {
+  desktop_.opens_nothing = true;
+  desktop_.answers.push_back(win::IDOK);  // the question; Ask answers the box that follows
+  Ask(win::IDOK);
+  const std::string page = dos::FileUrl("C:\\temp.htm");
+  EXPECT_EQ(desktop_.urls, (std::vector<std::string>{UpdatePageAddress(), page}));
+  ASSERT_EQ(desktop_.boxes.size(), 2u);
+  EXPECT_EQ(desktop_.boxes[1].text, std::string("No program opened the download page ") +
+                                        UpdatePageAddress() + ". The page C:\\temp.htm (the file " +
+                                        temp_.File("home/temp.htm") +
+                                        ") leads there: open it in a web browser.");
+  EXPECT_EQ(ReadHome("temp.htm"), ForwardingPage(UpdatePageAddress()));
+}
+
 TEST_F(ShortcutRefused, APageThatCannotBeWrittenIsNotOpenedAndNothingIsSaid) {
   std::filesystem::create_directories(temp_.File("home/temp.htm"));  // a folder in its place
   Ask(win::IDOK);

@@ -1,6 +1,7 @@
 // Drop-down combo boxes: a sorted list and an edit field. Typing notifies CBN_EDITUPDATE, picking
 // an entry CBN_SELCHANGE, closing the list CBN_CLOSEUP (after the pick, as it usually comes on
-// Windows); losing the focus is told by the window engine when the focus moves.
+// Windows; an empty list closes at once); losing the focus is told by the window engine when the
+// focus moves.
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListView>
@@ -51,6 +52,16 @@ class ComboBoxView : public QComboBox, public ControlView {
       ShowEditSelection(shown_sel_start_, shown_sel_end_);
     }
     showing_model_ = false;
+  }
+
+  // Qt opens no list for an empty box; the arrow still drops the (empty) list and takes it up
+  // again, which the program hears as the list closing.
+  void showPopup() override {
+    if (count() > 0) {
+      QComboBox::showPopup();
+      return;
+    }
+    QMetaObject::invokeMethod(this, [this] { Notify(win::CBN_CLOSEUP); }, Qt::QueuedConnection);
   }
 
   void hidePopup() override {

@@ -2,6 +2,9 @@
 
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QMimeDatabase>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -21,6 +24,32 @@ bool HasScheme(const QString& text) {
   return scheme.match(text).hasMatch();
 }
 
+constexpr int kQueryMs = 5000;
+
+// Whether the desktop has a program for a type ("text/plain", "x-scheme-handler/https"): asked
+// of xdg-mime, which answers from what xdg-open opens with. Qt's opening reports success once
+// xdg-open has started, even when xdg-open then finds no program and nothing shows; where
+// xdg-mime is not there, Qt's own answer stands.
+bool HasOpenerFor(const QString& type) {
+  const QString tool = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+  if (tool.isEmpty()) return true;
+  QProcess query;
+  query.start(tool, {QStringLiteral("query"), QStringLiteral("default"), type});
+  if (!query.waitForFinished(kQueryMs)) {
+    query.kill();
+    query.waitForFinished();
+    return true;  // no answer: let the opening tell
+  }
+  return !query.readAllStandardOutput().trimmed().isEmpty();
+}
+
+bool OpenUrlWithOpener(const QUrl& url) {
+  const QString type = url.isLocalFile()
+                           ? QMimeDatabase().mimeTypeForFile(url.toLocalFile()).name()
+                           : QStringLiteral("x-scheme-handler/") + url.scheme();
+  return HasOpenerFor(type) && QDesktopServices::openUrl(url);
+}
+
 }  // namespace
 
 bool OpenHostFile(const std::string& host_path) {
@@ -30,9 +59,9 @@ bool OpenHostFile(const std::string& host_path) {
   if (path.endsWith(QStringLiteral(".url"), Qt::CaseInsensitive)) {
     const std::optional<std::string> address = ini::ReadValue(host_path, "InternetShortcut", "URL");
     if (!address || !HasScheme(FromAnsi(*address))) return false;
-    return QDesktopServices::openUrl(QUrl(FromAnsi(*address)));
+    return OpenUrlWithOpener(QUrl(FromAnsi(*address)));
   }
-  return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+  return OpenUrlWithOpener(QUrl::fromLocalFile(path));
 }
 
 bool OpenAddressOrFile(std::string_view target) {
@@ -40,7 +69,7 @@ bool OpenAddressOrFile(std::string_view target) {
   if (text.isEmpty()) return false;
   if (HasScheme(text)) {
     const QUrl url(text);
-    return url.isValid() && QDesktopServices::openUrl(url);
+    return url.isValid() && OpenUrlWithOpener(url);
   }
   return OpenHostFile(dos::ToHost(target));
 }

@@ -3,12 +3,10 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QUrl>
 
 #include "platform/dos_fs.h"
 #include "platform/qt/charts_window.h"
@@ -299,7 +297,7 @@ bool QtDesktop::OpenTextFile(std::string_view dos_path) {
 
 void QtDesktop::OpenHelp() {
   const QString manual = ManualPath();
-  if (manual.isEmpty() || !QDesktopServices::openUrl(QUrl::fromLocalFile(manual))) {
+  if (manual.isEmpty() || !OpenHostFile(ToHostPath(manual))) {
     const std::unique_ptr<QMessageBox> box = MakeMessageBox(
         OwnerWidget(win::MainWindow()), "The manual (manual.html) cannot be opened.", "Tallwick",
         win::MB_OK | win::MB_ICONEXCLAMATION);
