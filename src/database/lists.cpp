@@ -60,8 +60,7 @@ Text ChooseViewedFile() {
   const Text file = StudentDiskFile(state.student_disk, state.mode);
   if (state.mode == Mode::kVorendale &&
       KindOfDiskPath(state.student_disk) == DiskPathKind::kDiskFolder) {
-    const std::string warning = ConvertScoreFile();
-    if (!warning.empty()) ShowMessage(warning);
+    FoldScoreFile(FoldFor::kView);
   }
   return file;
 }

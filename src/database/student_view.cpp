@@ -57,10 +57,7 @@ void ShowOneStudent() {
   ++views.changes;
   WarningBudget budget;
   SetStatus(Status::kBusy);
-  if (mode == Mode::kVorendale) {
-    const std::string warning = ConvertScoreFile();
-    if (!warning.empty()) ShowMessage(warning);
-  }
+  if (mode == Mode::kVorendale) FoldScoreFile(FoldFor::kView);
   win::Control& students = StudentsList();
   const int selected = students.GetCurSel();
   if (selected < 0) return EndView();

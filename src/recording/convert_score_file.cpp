@@ -11,9 +11,11 @@
 #include "recording/integrity_key.h"
 #include "recording/left_out_scores.h"
 #include "recording/vorendale_line.h"
+#include "recording/warning_budget.h"
 #include "shell/profile.h"
 #include "shell/program_state.h"
 #include "shell/text_ops.h"
+#include "shell/window_services.h"
 
 namespace tw {
 
@@ -87,9 +89,9 @@ class LineFolder {
     ProfileWrite(vd_, "Verify", student, verify);
   }
 
-  // The teacher's warning: the exercises that found no set number, and the scores left out for
-  // their names, in one text.
-  std::string Warning() const { return left_out_.Warning("a score file"); }
+  // The teacher's warnings: the exercises that found no set number, and the scores left out for
+  // their names.
+  std::vector<Text> Warnings() const { return left_out_.Warnings("a score file"); }
   // What never reached "vd.vd", and so will not reach the data file either.
   Text What() const { return left_out_.What(); }
 
@@ -120,7 +122,7 @@ bool ConversionApplies(const ProgramState& state) {
 
 }  // namespace
 
-std::string ConvertScoreFile(FoldOutcome& outcome, Text& left_out) {
+std::vector<Text> ConvertScoreFile(FoldOutcome& outcome, Text& left_out) {
   outcome = FoldOutcome::kDone;
   left_out.Clear();
   const ProgramState& state = State();
@@ -131,7 +133,7 @@ std::string ConvertScoreFile(FoldOutcome& outcome, Text& left_out) {
   if (const int error = reader.Open(score_vd); error != dos::kOk) {
     if (error == dos::kFileNotFound || error == dos::kPathNotFound) return {};
     outcome = FoldOutcome::kNotTakenIn;
-    return ("I can't read " + score_vd + ", so its new scores are not taken in.").str();
+    return {"I can't read " + score_vd + ", so its new scores are not taken in."};
   }
 
   // A vd.vd that is a link could lead the fold into any file of the teacher's (a folder of a
@@ -139,8 +141,8 @@ std::string ConvertScoreFile(FoldOutcome& outcome, Text& left_out) {
   ProfileBatch batch(vd);
   if (dos::IsSymbolicLink(vd) || ProfileUnreadable(vd)) {
     outcome = FoldOutcome::kNotTakenIn;
-    return "I can't read " + vd.str() + ", so the new scores of " + score_vd.str() +
-           " are not taken in.";
+    return {Text("I can't read " + vd.str() + ", so the new scores of " + score_vd.str() +
+                 " are not taken in.")};
   }
   Text key = ProfileRead(vd, "Misc", "SKey", "", kSetStringSize);
   if (key.empty()) {
@@ -153,23 +155,39 @@ std::string ConvertScoreFile(FoldOutcome& outcome, Text& left_out) {
   reader.Close();
   if (!batch.Finish()) {
     outcome = FoldOutcome::kNotTakenIn;
-    return "I couldn't write the new scores of " + score_vd.str() + " into " + vd.str() +
-           ". Is the disk write-protected or full?";
+    return {Text("I couldn't write the new scores of " + score_vd.str() + " into " + vd.str() +
+                 ". Is the disk write-protected or full?")};
   }
   // What was read before the error is folded in; the rest of the file is not.
   if (reader.Failed()) {
     outcome = FoldOutcome::kNotTakenIn;
-    return "I can't read all of " + score_vd.str() +
-           ", so some of its new scores are not taken in.";
+    return {Text("I can't read all of " + score_vd.str() +
+                 ", so some of its new scores are not taken in.")};
   }
   left_out = folder.What();
-  return folder.Warning();
+  return folder.Warnings();
 }
 
-std::string ConvertScoreFile() {
+std::vector<Text> ConvertScoreFile() {
   FoldOutcome ignored;
   Text left_out;
   return ConvertScoreFile(ignored, left_out);
+}
+
+FoldOutcome FoldScoreFile(FoldFor purpose, Text* left_out) {
+  // The command's budget: a fold run again within the command (the view of the student just
+  // recorded) says nothing again.
+  WarningBudget budget;
+  FoldOutcome outcome = FoldOutcome::kDone;
+  Text what;
+  const std::vector<Text> warnings = ConvertScoreFile(outcome, what);
+  if (left_out) *left_out = what;
+  const bool says = purpose == FoldFor::kRecord || outcome == FoldOutcome::kNotTakenIn;
+  if (warnings.empty() || !says || !FirstReadingOf(State().student_disk + "\\score.vd")) {
+    return outcome;
+  }
+  for (const Text& warning : warnings) ShowMessage(warning);
+  return outcome;
 }
 
 }  // namespace tw

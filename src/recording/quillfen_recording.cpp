@@ -128,11 +128,14 @@ void ReadQuillfenRecording() {
     record.result_message += RecordedSummary(run.data_file);
   }
   SetItemText(kExercisesCaption, summary);
-  if (!run.past_limit.empty()) ShowMessage(run.past_limit.Message());
-  if (!left_out.empty()) ShowMessage(left_out.NoRoomMessage("record", "the data file"));
-  if (!unstorable.empty()) ShowMessage(unstorable.UnstorableMessage("record"));
-  for (const Text& what : {run.past_limit.What(), left_out.What(), unstorable.What()})
-    NoteNotRecorded(what);
+  for (const WarningSentence& warning :
+       {run.past_limit.Message(), left_out.NoRoomMessage("record", "the data file"),
+        unstorable.UnstorableMessage("record")})
+    ShowWarnings({warning});
+  // A score line holds at most 40 characters: the names are short enough to close the message.
+  for (const std::string& what :
+       {run.past_limit.What(true), left_out.What(true), unstorable.What(true)})
+    NoteNotRecorded(Text(what));
 }
 
 }  // namespace tw

@@ -52,7 +52,7 @@ void ReadListing() {
   }
   SetItemText(kStudentsCaption, CountCaption(reading.students->Count(), "student"));
   SetItemText(kExercisesCaption, CountCaption(reading.exercises->Count(), "exercise"));
-  if (!left_out.empty()) ShowMessage(left_out.NoRoomMessage("list", "the students list"));
+  ShowWarnings({left_out.NoRoomMessage("list", "the students list")});
 }
 
 // The viewed student's levels in the exercises list ("AEM = 3"), the summary in its caption.

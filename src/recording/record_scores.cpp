@@ -92,10 +92,8 @@ void RecordScores() {
     state.view_source = ViewSource::kStudentDisk;
     ShowViewSource();
   }
-  FoldOutcome fold = FoldOutcome::kDone;
   Text not_folded;
-  if (const std::string warning = ConvertScoreFile(fold, not_folded); !warning.empty())
-    ShowMessage(warning);
+  const FoldOutcome fold = FoldScoreFile(FoldFor::kRecord, &not_folded);
   NoteNotRecorded(not_folded);
   if (fold == FoldOutcome::kNotTakenIn) {
     // Recording what the disk held before would leave out its newest scores without a trace.
@@ -143,11 +141,11 @@ void RecordScores() {
     ShowMessage(backup.FailureMessage("record the scores"));
     return;
   }
-  std::string warning;
+  std::vector<Text> warnings;
   if (state.mode == Mode::kQuillfen) {
     ReadQuillfenScores(QuillfenForm::kRecording);
   } else {
-    warning = RecordVorendaleScores();
+    warnings = RecordVorendaleScores();
   }
   const bool saved = batch.Finish();
   backup.SetSubject(RecordedSubject().view());
@@ -161,7 +159,7 @@ void RecordScores() {
     ShowDataFile();
     ShowMessage(NotSavedMessage(FixedDataFilePath()));
   }
-  if (!warning.empty()) ShowMessage(warning);
+  for (const Text& warning : warnings) ShowMessage(warning);
 }
 
 }  // namespace tw

@@ -144,7 +144,7 @@ Text RecordedSummary(const Text& viewed) {
 
 }  // namespace
 
-std::string RecordVorendaleScores() {
+std::vector<Text> RecordVorendaleScores() {
   ViewState& views = Views();
   RecordState& record = Recording();
   const Text viewed = views.viewed_file;
@@ -204,7 +204,7 @@ std::string RecordVorendaleScores() {
   }
   if (student_count == 0) record.result_message = "No SCORE file";
   NoteNotRecorded(left_out.What());
-  return left_out.Warning("the data file");
+  return left_out.Warnings("the data file");
 }
 
 }  // namespace tw

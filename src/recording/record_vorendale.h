@@ -2,14 +2,16 @@
 // lists, new exercises numbered in the data file, and every student's scores merged into it.
 #pragma once
 
-#include <string>
+#include <vector>
+
+#include "platform/short_text.h"
 
 namespace tw {
 
 // Records the viewed file (Views().viewed_file) into the data file at FixedDataFilePath(); the
-// caller holds the batch on the data file. Returns the teacher's warning, else "": exercises that
-// could not get a set number, and students left out because the data file's names list has no
-// room for them or their name cannot be a key (the same for exercise names).
-std::string RecordVorendaleScores();
+// caller holds the batch on the data file. Returns the teacher's warnings, one a message box, else
+// none: exercises that could not get a set number, and students left out because the data file's
+// names list has no room for them or their name cannot be a key (the same for exercise names).
+std::vector<Text> RecordVorendaleScores();
 
 }  // namespace tw

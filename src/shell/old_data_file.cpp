@@ -107,7 +107,7 @@ bool ConvertInto(const Text& name, const Text& new_path, Text& converted) {
     ShowMessage("I couldn't write the file " + new_path + ", so I didn't convert " + name + ".");
     return true;
   }
-  if (!unstorable.empty()) ShowMessage(unstorable.UnstorableMessage("convert"));
+  ShowWarnings({unstorable.UnstorableMessage("convert")});
   converted = WithoutFolder(new_path);
   return true;
 }

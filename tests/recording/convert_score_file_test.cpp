@@ -37,7 +37,12 @@ class ConvertScoreFileTest : public testing::ScoreFileTest {
   }
   std::string Convert(const std::string& score_vd) {
     Put("DISK/score.vd", score_vd);
-    return ConvertScoreFile();
+    return OneBox(ConvertScoreFile());
+  }
+  // The text of the one message box the warnings fill, or "" for none.
+  static std::string OneBox(const std::vector<Text>& boxes) {
+    EXPECT_LE(boxes.size(), 1u);
+    return boxes.empty() ? std::string() : boxes.front().str();
   }
   Text Read(std::string_view section, std::string_view key) const {
     return ProfileRead(kVd, section, key, "", kSetStringSize);
@@ -169,8 +174,8 @@ TEST_F(ConvertScoreFileTest, NamesThatCannotBeKeysArePassedOverAndSaid) {
       {"students and exercises",
        Line("Ann", "[Smith", "Verbs", 50) + Line("Bo", ";Lee", "Verbs", 60) +
            Line("Bo", "Lee", "=", 60) + Line("Bo", "Lee", ";x", 60),
-       "I didn't record 2 scores of [smith, Ann and other students" + kWhy + "\n\r\n\r" +
-           "I didn't record 2 scores of the exercise = and other exercises" + kWhy},
+       "I didn't record 2 scores of [smith, Ann and 1 more" + kWhy + "\n\r\n\r" +
+           "I didn't record 2 scores of the exercise = and 1 more" + kWhy},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -245,7 +250,7 @@ TEST_F(ConvertScoreFileTest, RunsOnlyForAVorendaleDiskOrFolderInView) {
 }
 
 TEST_F(ConvertScoreFileTest, WithoutScoreVdNothingIsCreated) {
-  EXPECT_EQ(ConvertScoreFile(), "");
+  EXPECT_TRUE(ConvertScoreFile().empty());
   EXPECT_FALSE(Exists("DISK/vd.vd"));
 }
 
@@ -256,7 +261,7 @@ TEST_F(ConvertScoreFileTest, AFullFileLeavesNewExercisesOutAndSaysSo) {
       Convert(Line("Ann", "Smith", "Nouns", 70) + Line("Ann", "Smith", "Verbs", 80) +
               Line("Bo", "Lee", "NOUNS", 60) + Line("Ann", "Smith", "Tenses", 90));
   EXPECT_EQ(warning,
-            "I didn't record 2 exercises, Nouns and 1 other -- a score file can hold only 249 "
+            "I didn't record 2 exercises, Nouns and 1 more -- a score file can hold only 249 "
             "exercises.");
   EXPECT_EQ(Convert(Line("Ann", "Smith", "Nouns", 75)), SetLimitMessage("Nouns").str());
   EXPECT_EQ(ProfileListKeys(kVd, "Sets"), std::vector<Text>{"Verbs"});
@@ -344,12 +349,12 @@ TEST_F(ConvertScoreFileTest, NewStudentsPastTheRoomOfTheNamesListAreLeftOutAndSa
   EXPECT_EQ(Read("Verify", "Smith, Ann").size(), 2u);
   EXPECT_EQ(warning, "I didn't record " + std::to_string(kNoise - admitted) + " scores of " +
                          first_left_out +
-                         " and other students -- a score file has no room for more student names.");
+                         " and many more -- a score file has no room for more student names.");
 
   // Folding again adds nobody and says the same.
   const std::string once = VdBytes();
   ini::DropCacheForTests();
-  EXPECT_EQ(ConvertScoreFile(), warning);
+  EXPECT_EQ(OneBox(ConvertScoreFile()), warning);
   EXPECT_EQ(VdBytes(), once);
 }
 
@@ -389,9 +394,9 @@ TEST_F(ConvertScoreFileTest, EndlessNewExercisesPastTheLimitAreCountedInBoundedM
   std::string score_vd;
   for (int i = 0; i < 200000; ++i) score_vd += Line("Ann", "Smith", "Ex" + std::to_string(i), 50);
   Put("DISK/score.vd", score_vd);
-  EXPECT_EQ(ConvertScoreFile(),
-            "I didn't record more than 10000 exercises, Ex0 and others -- a score file can hold "
-            "only 249 exercises.");
+  EXPECT_EQ(OneBox(ConvertScoreFile()),
+            "I didn't record more than 10000 exercises, Ex0 and many more -- a score file can "
+            "hold only 249 exercises.");
   if (testing::kSanitized) return;  // the sanitizer's bookkeeping hides the program's own use
   const long growth = testing::PeakGrowthKiB([] { ConvertScoreFile(); });
   if (growth < 0) GTEST_SKIP() << "peak memory cannot be measured here";

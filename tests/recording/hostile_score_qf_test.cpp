@@ -109,11 +109,11 @@ TEST_F(HostileScoreQfTest, EndlessNewStudentsAreLeftOutOnceTheNamesListIsFull) {
   const std::string first_left_out = "K" + std::to_string(admitted) + " Kid";
   EXPECT_EQ(boxes[0], "I didn't record " + std::to_string(100000 - admitted) + " scores of " +
                           first_left_out +
-                          " and other students -- the data file has no room for more student "
+                          " and many more -- the data file has no room for more student "
                           "names.");
   // The closing words say what is missing, not plain success.
   EXPECT_EQ(boxes[1], "I recorded the scores except " + std::to_string(100000 - admitted) +
-                          " scores of " + first_left_out + " and other students. \n\r\n\r");
+                          " scores of " + first_left_out + " and many more. \n\r\n\r");
   // The list of the disk has room for as many as the data file took, less its own names.
   EXPECT_EQ(boxes[2].rfind("I didn't list ", 0), 0u) << boxes[2];
   // The genuine student's levels are there, the one after the flood included.
@@ -130,9 +130,9 @@ TEST_F(HostileScoreQfTest, NamesThatWouldBreakTheFileArePassedOver) {
   // Only the genuine lines that held a level are counted.
   EXPECT_EQ(RecordAndList(),
             (std::vector<std::string>{
-                "I didn't record 3 scores of Smith=ann and other students -- a name can't hold "
+                "I didn't record 3 scores of Smith=ann and 2 more -- a name can't hold "
                 "\"=\" or a line break, or begin with \"[\" or \";\".",
-                "I recorded the scores except 3 scores of Smith=ann and other students. "
+                "I recorded the scores except 3 scores of Smith=ann and 2 more. "
                 "\n\r\n\r"}));
   EXPECT_EQ(ProfileListKeys(kData, "Names"),
             (std::vector<Text>{"Smith Ann", "Lee [bo]", "Ng; Cy"}));

@@ -108,10 +108,10 @@ TEST_F(RecordQuillfenTest, NewExercisesPastTheLimitAreCountedOnceEach) {
                 {"Lee Bo", "C", '2'},
                 {"Smith Ann", "AET", '4'}});
   EXPECT_EQ(Record({win::IDOK, win::IDOK}),
-            (std::vector<std::string>{"I didn't record 3 exercises, AEM and 2 others -- a score "
+            (std::vector<std::string>{"I didn't record 3 exercises, AEM and 2 more -- a score "
                                       "file can hold only 249 exercises.",
                                       "I recorded the scores except 3 exercises, AEM and 2 "
-                                      "others. \n\r\n\r"}));
+                                      "more. \n\r\n\r"}));
 }
 
 TEST_F(RecordQuillfenTest, ALegacyDataFileCountedPastTheTableRecordsIntoTheDefaultTable) {

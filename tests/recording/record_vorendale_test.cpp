@@ -114,10 +114,10 @@ TEST_F(RecordVorendaleTest, ExercisesPastTheLimitAreCountedOnce) {
   WriteHome("DISK/VD.INI",
             StudentIni("Smith, Ann", {{"Ex A", 1, 60}, {"Ex B", 2, 70}, {"Ex C", 3, 80}}));
   EXPECT_EQ(Record({win::IDOK, win::IDOK}),
-            (std::vector<std::string>{"I didn't record 2 exercises, Ex B and 1 other -- a score "
+            (std::vector<std::string>{"I didn't record 2 exercises, Ex B and 1 more -- a score "
                                       "file can hold only 249 exercises.",
                                       "I recorded the scores except 2 exercises, Ex B and 1 "
-                                      "other. \n\r\n\r"}));
+                                      "more. \n\r\n\r"}));
   EXPECT_EQ(DataValue(kData, "Names", "Smith, Ann").size(), 249u);
   EXPECT_EQ(Label(kExercisesCaption), "1 exercise recorded");
 }
@@ -170,10 +170,10 @@ TEST_F(RecordVorendaleTest, NewStudentsPastTheRoomOfTheNamesListAreLeftOutAndSai
   WriteHome("DISK/SCORES.DAT", "[Sets]\r\nEx A=1\r\nEx B=2\r\n[Names]\r\nSmith, Ann=" + Score(60) +
                                    Score(70) + "\r\nOld0, Kid=" + Score(90) + "\r\nZulu, Al=\r\n");
   EXPECT_EQ(Record({win::IDOK, win::IDOK}),
-            (std::vector<std::string>{"I didn't record 2 scores of Smith, Ann and other students "
+            (std::vector<std::string>{"I didn't record 2 scores of Smith, Ann and 1 more "
                                       "-- the data file has no room for more student names.",
                                       "I recorded the scores except 2 scores of Smith, Ann and "
-                                      "other students. \n\r\n\r"}));
+                                      "1 more. \n\r\n\r"}));
   EXPECT_EQ(ProfileRead(kData, "Names", "Smith, Ann", "missing", 253), "missing");
   EXPECT_EQ(ProfileRead(kData, "Names", "Zulu, Al", "missing", 253), "missing");
   // A student the data file holds already is recorded as ever.

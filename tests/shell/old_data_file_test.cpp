@@ -144,7 +144,7 @@ TEST_F(OldDataFileTest, NamesThatCannotBeKeysAreLeftOutAndSaid) {
   ASSERT_EQ(desktop_.boxes.size(), 1u);
   EXPECT_EQ(
       desktop_.boxes[0].text,
-      "I didn't convert 3 scores of Bo=lee and other students -- a name can't hold \"=\" or a "
+      "I didn't convert 3 scores of Bo=lee and 2 more -- a name can't hold \"=\" or a "
       "line break, or begin with \"[\" or \";\".");
   // Only the students kept mark exercises done: flags 1, 2 (Ann) and 1 (Zoe).
   EXPECT_EQ(Read("C:\\CLASS1.QFO", "Misc", "Exercises"), ";" + std::string(54, '0'));

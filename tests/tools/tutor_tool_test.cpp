@@ -85,7 +85,7 @@ TEST_F(TutorToolTest, AFakedVorendaleLineFailsTheKeyCheckOnlyUnderAnIniName) {
   State().mode = Mode::kVorendale;
   State().view_source = ViewSource::kStudentDisk;
   State().student_disk = "C:\\DISK";
-  EXPECT_EQ(ConvertScoreFile(), "");
+  EXPECT_TRUE(ConvertScoreFile().empty());
   ini::DropCacheForTests();
   std::filesystem::copy_file(Dir("DISK/vd.vd"), Dir("DISK/VD.INI"));
   const struct {
