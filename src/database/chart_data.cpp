@@ -1,6 +1,9 @@
 #include "database/chart_data.h"
 
+#include <algorithm>
+
 #include "database/class_rows.h"
+#include "database/class_statistics.h"
 #include "database/class_table.h"
 #include "database/data_file.h"
 #include "database/lists.h"
@@ -14,6 +17,9 @@
 namespace tw {
 
 namespace {
+
+// The bars show work not done as 0, as the report does.
+std::int32_t ShownValue(std::int32_t value) { return value == kNotDoneScore ? 0 : value; }
 
 // The axis, its top and the expected line of the mode.
 void ScaleFor(const ChartInputs& in, win::BarChart& chart) {
@@ -39,7 +45,7 @@ win::BarChart StudentChart(const ChartInputs& in) {
   chart.bar_name = row.name;
   if (in.exercises.empty()) chart.empty_text = "No exercises are listed.";
   for (std::size_t i = 0; i < in.exercises.size() && i < row.values.size(); ++i) {
-    const std::int32_t value = row.values[i];
+    const std::int32_t value = ShownValue(row.values[i]);
     if (value == kFakedScore) {
       chart.bars.push_back({in.exercises[i] + " (faked)", 0, false});
     } else {
@@ -54,7 +60,7 @@ win::ChartBar ClassBar(const ChartInputs& in, std::size_t column) {
   int counted = 0, faked = 0;
   for (const ChartInputs::Row& row : in.rows) {
     if (column >= row.values.size()) continue;
-    const std::int32_t value = row.values[column];
+    const std::int32_t value = ShownValue(row.values[column]);
     if (value == kFakedScore) {
       ++faked;
     } else if (value > 0 || in.selection) {
@@ -103,6 +109,27 @@ std::vector<std::string> ExercisesOfTheCharts() {
   return names;
 }
 
+// How many students' averages fall in each band.
+win::BarChart AveragesChart(const ClassStatistics& statistics) {
+  win::BarChart chart;
+  chart.title = "Students by their average";
+  chart.bar_name = "Students";
+  chart.value_axis = "Students";
+  chart.category_axis = statistics.mode == Mode::kVorendale ? "Average %" : "Average level";
+  chart.whole_numbers = true;
+  std::int32_t most = 1;
+  for (const AverageBand& band : statistics.bands) {
+    chart.bars.push_back({band.label, static_cast<double>(band.students), true});
+    most = std::max(most, band.students);
+  }
+  chart.axis_max = most;
+  if (statistics.exercises.empty()) {
+    chart.bars.clear();
+    chart.empty_text = "No exercises are listed.";
+  }
+  return chart;
+}
+
 }  // namespace
 
 win::ChartsContent MakeCharts(const ChartInputs& inputs) {
@@ -110,6 +137,13 @@ win::ChartsContent MakeCharts(const ChartInputs& inputs) {
   content.caption = std::string(TutorName(inputs.mode)) + " charts  -  " + inputs.file;
   content.student = StudentChart(inputs);
   content.class_average = ClassChart(inputs);
+  const ClassStatistics statistics =
+      ComputeClassStatistics(inputs.mode, inputs.expected, inputs.exercises, inputs.rows);
+  content.statistics_heading.push_back("");
+  content.statistics_heading.insert(content.statistics_heading.end(), inputs.exercises.begin(),
+                                    inputs.exercises.end());
+  content.statistics_rows = StatisticsRows(statistics);
+  content.averages = AveragesChart(statistics);
   return content;
 }
 
@@ -118,7 +152,7 @@ ChartInputs ChartInputsOfTheView() {
   const ProgramState& state = State();
   in.mode = state.mode;
   in.selection = Views().selected_count > 0;
-  in.expected = in.mode == Mode::kVorendale ? state.expected_percent : state.expected_level;
+  in.expected = ExpectedOfTheMode(in.mode);
   in.file = Views().viewed_file.str();
   in.exercises = ExercisesOfTheCharts();
   in.student = StudentsList().GetCurSel();
@@ -141,7 +175,8 @@ ChartInputs ChartInputsOfTheView() {
     ForEachClassRow(in.exercises, in.mode,
                     [&](const std::string& name, const std::vector<std::int32_t>& values) {
                       in.rows.push_back({name, values});
-                    });
+                    },
+                    NotDone::kMarked);
   }
   Views() = view;
   return in;

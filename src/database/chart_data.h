@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "database/class_table.h"
 #include "platform/chart_content.h"
 #include "shell/program_state.h"
 
@@ -19,10 +20,8 @@ struct ChartInputs {
   std::int32_t expected = 0;  // Vorendale: the expected percent; Quillfen: the expected level
   std::string file;           // the viewed file
   std::vector<std::string> exercises;  // bare names
-  struct Row {
-    std::string name;
-    std::vector<std::int32_t> values;  // one an exercise; kFakedScore for a faked score
-  };
+  // Values one an exercise: kFakedScore for a faked score, kNotDoneScore where not done.
+  using Row = ClassTable::Row;
   std::vector<Row> rows;  // the students list's, in its order
   int student = -1;       // the row of the student selected in the list; -1: none
 };
@@ -30,7 +29,8 @@ struct ChartInputs {
 // A faked score has no height to show: the student's chart leaves its bar out and marks the
 // exercise, and the class average leaves it out and says how many it left. With a selection an
 // exercise not done counts as 0 in the class average, as it does in a student's summary; without
-// one only the students who did it count.
+// one only the students who did it count. The statistics are those of the class's figures
+// (class_statistics.h) for the exercises of the charts.
 win::ChartsContent MakeCharts(const ChartInputs& inputs);
 
 // The inputs of the view as the lists show it now. Reading the class leaves the view as it was

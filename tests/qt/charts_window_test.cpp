@@ -10,6 +10,10 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QListWidget>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
 
 #include "platform/qt/main_menu.h"
 #include "platform/qt/main_window_view.h"
@@ -80,7 +84,8 @@ TEST_F(QtChartsWindow, ShowsTheStudentClickedAndTheClassAgainstTheExpectedPercen
   // No student selected: the student's chart has nothing to draw and says why.
   const Drawn none = DrawnIn(charts->student_view());
   EXPECT_TRUE(none.bars.isEmpty());
-  const auto* empty = charts->findChildren<QLabel*>().front();
+  const auto* empty = charts->findChild<QLabel*>("studentChartEmpty");
+  ASSERT_NE(empty, nullptr);
   EXPECT_TRUE(empty->isVisible());
   EXPECT_EQ(empty->text().toStdString(),
             "No student is selected: click a name in the students list.");
@@ -114,6 +119,43 @@ TEST_F(QtChartsWindow, ShowsTheStudentClickedAndTheClassAgainstTheExpectedPercen
   ChooseCharts();
   EXPECT_TRUE(charts->isVisible());
   EXPECT_EQ(DrawnIn(charts->student_view()).title, "Scores of Ann");
+}
+
+// The second tab, clicked where it is drawn, shows each exercise's figures and how the students'
+// averages spread, and follows the view as the charts do.
+TEST_F(QtChartsWindow, TheStatisticsTabShowsTheClassFiguresOfEachExercise) {
+  StartOnTheClass();
+  ChooseCharts();
+  qt::ChartsWindow* charts = Charts();
+  ASSERT_NE(charts, nullptr);
+  QTabBar* bar = charts->tabs()->tabBar();
+  const QPoint tab = bar->tabRect(1).center();
+  EXPECT_EQ(charts->childAt(bar->mapTo(charts, tab)), bar) << "nothing covers the tab";
+  QTest::mouseClick(bar, Qt::LeftButton, {}, tab);
+  Settle();
+  EXPECT_EQ(charts->tabs()->currentIndex(), 1);
+  QTableWidget* table = charts->statistics_table();
+  ASSERT_TRUE(table->isVisible());
+  const auto cell = [&](int row, int column) { return table->item(row, column)->text().toStdString(); };
+  ASSERT_EQ(table->rowCount(), 2);
+  EXPECT_EQ(table->verticalHeaderItem(0)->text().toStdString(), "Ex 1");
+  EXPECT_EQ(table->horizontalHeaderItem(0)->text().toStdString(), "Students who did it");
+  EXPECT_EQ(table->horizontalHeaderItem(5)->text().toStdString(), "Below the expected 80%");
+  // Ann has 85 and 90; Bo has 80 and a faked Ex 2, which counts for no one.
+  EXPECT_EQ(cell(0, 0), "2");
+  EXPECT_EQ(cell(0, 1), "82.5");
+  EXPECT_EQ(cell(1, 0), "1");
+  EXPECT_EQ(cell(1, 1), "90");
+  EXPECT_EQ(cell(0, 5), "0");
+  const Drawn spread = DrawnIn(charts->averages_view());
+  EXPECT_EQ(spread.title, "Students by their average");
+  EXPECT_EQ(spread.categories.size(), 10);
+  EXPECT_EQ(spread.bars.at(8), 2) << "both averages are in the 80s";
+  EXPECT_TRUE(spread.line.isEmpty());
+
+  ClickStudent(0);
+  Settle();
+  EXPECT_EQ(cell(0, 1), "82.5") << "the figures are the class's, whoever is clicked";
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include <QChartView>
 #include <QListWidget>
 #include <QPalette>
+#include <QTabWidget>
+#include <QTableWidget>
 
 #include <cstdlib>
 #include <filesystem>
@@ -75,6 +77,11 @@ TEST_F(ManualPictures, TheChartsOfAStudentAndOfTheClass) {
   ASSERT_NE(desktop_->charts(), nullptr);
   EXPECT_EQ(desktop_->charts()->student_view()->chart()->title().toStdString(), "Scores of Lee, Bo");
   Save(Framed(desktop_->charts()), "charts.png");
+  desktop_->charts()->tabs()->setCurrentIndex(1);
+  Settle();
+  // One line of figures for each exercise of the class chart.
+  EXPECT_EQ(desktop_->charts()->statistics_table()->rowCount(), 4);
+  Save(Framed(desktop_->charts()), "statistics.png");
 }
 
 // A ten-minute oral countdown over the question for the next disk: the type at 9:30, the

@@ -156,6 +156,7 @@ class Runner final : public win::Desktop {
 
   // ---- runner_charts.cpp: the charts window ----
   void EmitCharts(const std::string& head, const win::ChartsContent& content);
+  void EmitStatistics(const win::ChartsContent& content);
   void EmitChart(const win::BarChart& chart);
   void CloseCharts();
 

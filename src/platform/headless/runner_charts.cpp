@@ -36,13 +36,33 @@ void Runner::EmitCharts(const std::string& head, const win::ChartsContent& conte
   ++depth_;
   EmitChart(content.student);
   EmitChart(content.class_average);
+  EmitStatistics(content);
+  --depth_;
+}
+
+void Runner::EmitStatistics(const win::ChartsContent& content) {
+  Emit("statistics");
+  ++depth_;
+  std::string heading;
+  for (std::size_t i = 1; i < content.statistics_heading.size(); ++i)
+    heading += (i > 1 ? " " : "") + Quote(content.statistics_heading[i]);
+  Emit("exercises " + heading);
+  for (const std::vector<std::string>& row : content.statistics_rows) {
+    std::string line = Quote(row.front()) + ":";
+    for (std::size_t i = 1; i < row.size(); ++i) line += " " + (row[i].empty() ? "-" : row[i]);
+    Emit(line);
+  }
+  EmitChart(content.averages);
   --depth_;
 }
 
 void Runner::EmitChart(const win::BarChart& chart) {
+  const std::string line =
+      chart.line_name.empty()
+          ? std::string()
+          : ", line " + Quote(chart.line_name) + " at " + Number(chart.line_value);
   Emit("chart " + Quote(chart.title) + ": " + Quote(chart.value_axis) + " 0 to " +
-       Number(chart.axis_max) + ", bars " + Quote(chart.bar_name) + ", line " +
-       Quote(chart.line_name) + " at " + Number(chart.line_value));
+       Number(chart.axis_max) + ", bars " + Quote(chart.bar_name) + line);
   ++depth_;
   if (!chart.empty_text.empty()) Emit("shows " + Quote(chart.empty_text));
   for (const win::ChartBar& bar : chart.bars)

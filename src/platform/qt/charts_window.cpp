@@ -5,11 +5,15 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineSeries>
 #include <QPainter>
-#include <QValueAxis>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QVBoxLayout>
+#include <QValueAxis>
+#include <algorithm>
 
 #include "platform/qt/qt_text.h"
 
@@ -31,10 +35,13 @@ QChart* NewChart(const win::BarChart& content) {
   values->setRange(0, content.axis_max);
   values->setTitleText(FromAnsi(content.value_axis));
   values->setLabelFormat("%d");
+  if (content.whole_numbers && content.axis_max <= 10)
+    values->setTickCount(static_cast<int>(content.axis_max) + 1);
   chart->addAxis(values, Qt::AlignLeft);
   if (content.bars.empty()) return chart;
 
   auto* categories = new QBarCategoryAxis;
+  categories->setTitleText(FromAnsi(content.category_axis));
   auto* set = new QBarSet(FromAnsi(content.bar_name));
   set->setColor(kBarColour);
   for (const win::ChartBar& bar : content.bars) {
@@ -53,6 +60,7 @@ QChart* NewChart(const win::BarChart& content) {
   bars->attachAxis(categories);
   bars->attachAxis(values);
 
+  if (content.line_name.empty()) return chart;
   // Across the whole width: the categories stand at 0, 1, ... on the bar axis.
   auto* line = new QLineSeries;
   line->setName(FromAnsi(content.line_name));
@@ -69,24 +77,40 @@ QChart* NewChart(const win::BarChart& content) {
 
 ChartsWindow::ChartsWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
   setObjectName("charts");
-  auto* layout = new QVBoxLayout(this);
-  student_ = AddPanel("studentChart");
-  class_ = AddPanel("classChart");
-  for (const Panel* panel : {&student_, &class_}) {
-    layout->addWidget(panel->view, 1);
-    layout->addWidget(panel->empty);
-  }
+  tabs_ = new QTabWidget(this);
+  tabs_->setObjectName("chartsTabs");
+  (new QVBoxLayout(this))->addWidget(tabs_);
+
+  auto* charts = new QWidget;
+  student_ = AddPanel(charts, "studentChart");
+  class_ = AddPanel(charts, "classChart");
+  tabs_->addTab(charts, tr("&Charts"));
+
+  auto* figures = new QWidget;
+  auto* figures_layout = new QVBoxLayout(figures);
+  statistics_ = new QTableWidget(figures);
+  statistics_->setObjectName("statisticsTable");
+  statistics_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  statistics_->verticalHeader()->setDefaultSectionSize(statistics_->fontMetrics().height() + 8);
+  figures_layout->addWidget(statistics_);
+  averages_ = AddPanel(figures, "averagesChart");
+  tabs_->addTab(figures, tr("&Statistics"));
   resize(760, 720);
 }
 
-ChartsWindow::Panel ChartsWindow::AddPanel(const char* name) {
+ChartsWindow::Panel ChartsWindow::AddPanel(QWidget* page, const char* name) {
+  auto* layout = qobject_cast<QVBoxLayout*>(page->layout());
+  if (layout == nullptr) layout = new QVBoxLayout(page);
   Panel panel;
-  panel.view = new QChartView(this);
+  panel.view = new QChartView(page);
   panel.view->setObjectName(name);
   panel.view->setRenderHint(QPainter::Antialiasing);
-  panel.empty = new QLabel(this);
+  panel.empty = new QLabel(page);
+  panel.empty->setObjectName(QString::fromLatin1(name) + "Empty");
   panel.empty->setAlignment(Qt::AlignCenter);
   panel.empty->hide();
+  layout->addWidget(panel.view, 1);
+  layout->addWidget(panel.empty);
   return panel;
 }
 
@@ -94,6 +118,37 @@ void ChartsWindow::Show(const win::ChartsContent& content) {
   setWindowTitle(FromAnsi(content.caption));
   ShowChart(content.student, student_);
   ShowChart(content.class_average, class_);
+  ShowStatistics(content);
+  ShowChart(content.averages, averages_);
+}
+
+void ChartsWindow::ShowStatistics(const win::ChartsContent& content) {
+  // The exercises run down the table and the figures across, as a teacher reads a mark book.
+  const auto& rows = content.statistics_rows;
+  const std::size_t exercises =
+      content.statistics_heading.empty() ? 0 : content.statistics_heading.size() - 1;
+  statistics_->clear();
+  statistics_->setRowCount(static_cast<int>(exercises));
+  statistics_->setColumnCount(static_cast<int>(rows.size()));
+  QStringList labels;
+  for (const std::vector<std::string>& row : rows) labels << FromAnsi(row.front());
+  statistics_->setHorizontalHeaderLabels(labels);
+  QStringList names;
+  for (std::size_t e = 0; e < exercises; ++e) names << FromAnsi(content.statistics_heading[e + 1]);
+  statistics_->setVerticalHeaderLabels(names);
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    for (std::size_t e = 0; e < exercises && e + 1 < rows[r].size(); ++e) {
+      auto* item = new QTableWidgetItem(FromAnsi(rows[r][e + 1]));
+      item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      statistics_->setItem(static_cast<int>(e), static_cast<int>(r), item);
+    }
+  }
+  statistics_->resizeColumnsToContents();
+  // As tall as its lines, up to half the tab; the chart below takes the rest.
+  int height = statistics_->horizontalHeader()->height() + 2 * statistics_->frameWidth();
+  for (int row = 0; row < statistics_->rowCount(); ++row) height += statistics_->rowHeight(row);
+  statistics_->setMaximumHeight(std::max(height, statistics_->horizontalHeader()->height() * 3));
+  statistics_->setMinimumHeight(std::min(height, 320));
 }
 
 void ChartsWindow::ShowChart(const win::BarChart& chart, Panel& panel) {

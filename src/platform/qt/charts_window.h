@@ -1,5 +1,7 @@
-// The charts window: two bar charts (the selected student's scores, the class's averages), each
-// with the expected level as a line across it. Not modal; the desktop keeps one and shows it again.
+// The charts window: on its first tab two bar charts (the selected student's scores, the class's
+// averages), each with the expected level as a line across it; on its second the class's figures
+// for each exercise as a table, and how the students' averages spread. Not modal; the desktop
+// keeps one and shows it again.
 #pragma once
 
 #include <QWidget>
@@ -8,6 +10,8 @@
 
 class QChartView;
 class QLabel;
+class QTableWidget;
+class QTabWidget;
 
 namespace tw::qt {
 
@@ -20,17 +24,24 @@ class ChartsWindow : public QWidget {
 
   QChartView* student_view() const { return student_.view; }
   QChartView* class_view() const { return class_.view; }
+  QChartView* averages_view() const { return averages_.view; }
+  QTableWidget* statistics_table() const { return statistics_; }
+  QTabWidget* tabs() const { return tabs_; }
 
  private:
   struct Panel {
     QChartView* view = nullptr;
     QLabel* empty = nullptr;  // the chart's empty text, shown when it has no bars
   };
-  Panel AddPanel(const char* name);
+  Panel AddPanel(QWidget* page, const char* name);
   static void ShowChart(const win::BarChart& chart, Panel& panel);
+  void ShowStatistics(const win::ChartsContent& content);
 
+  QTabWidget* tabs_ = nullptr;
   Panel student_;
   Panel class_;
+  QTableWidget* statistics_ = nullptr;
+  Panel averages_;
 };
 
 }  // namespace tw::qt
