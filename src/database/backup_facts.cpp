@@ -126,6 +126,9 @@ std::string DescribeChange(const BackupFacts& facts) {
     case BackupOperation::kUndo:
       return "the undo " + DayAndTime(facts.time) + " of the change made " +
              DayAndTime(facts.undone_time);
+    case BackupOperation::kRestore:
+      return "the return " + DayAndTime(facts.time) +
+             " to the version from before the change made " + DayAndTime(facts.undone_time);
   }
   return change + " " + DayAndTime(facts.time);
 }

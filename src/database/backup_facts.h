@@ -30,7 +30,8 @@ struct BackupFacts {
   Fingerprint before;   // present: STEM.bak holds the bytes
   // Nullopt while the change is under way; a backup without it cannot be undone.
   std::optional<Fingerprint> after;
-  std::string undone_time;  // an undo: the time of the change it undid
+  std::string undone_time;  // an undo: the time of the change it undid; a restore: of the change
+                            // whose earlier version it put back
 };
 
 std::string FactsBytes(const BackupFacts& facts);

@@ -17,6 +17,7 @@ constexpr OperationName kOperationNames[] = {
     {BackupOperation::kDelete, "delete"},
     {BackupOperation::kConvert, "convert"},
     {BackupOperation::kUndo, "undo"},
+    {BackupOperation::kRestore, "restore"},
 };
 
 constexpr std::size_t kStampLength = 15;  // YYYYMMDD-HHMMSS

@@ -21,7 +21,8 @@ inline constexpr char kBackupFolder[] = "C:\\.backups";
 // The versions kept of each data file.
 inline constexpr int kKeptVersions = 10;
 
-enum class BackupOperation { kRecord, kDelete, kConvert, kUndo };
+// kRestore puts back an older version than the last change's ("Restore an older version").
+enum class BackupOperation { kRecord, kDelete, kConvert, kUndo, kRestore };
 
 // "record", "delete", "convert", "undo": the word that ends a stem.
 std::string_view OperationWord(BackupOperation operation);

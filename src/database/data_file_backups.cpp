@@ -166,6 +166,15 @@ std::optional<FoundBackup> LastBackup(std::string_view dos_path) {
   return std::nullopt;
 }
 
+std::vector<FoundBackup> CompleteBackups(std::string_view dos_path) {
+  std::vector<FoundBackup> complete;
+  std::vector<FoundBackup> backups = BackupsOf(BackupPathOf(dos_path));
+  for (auto it = backups.rbegin(); it != backups.rend(); ++it) {
+    if (it->facts.after) complete.push_back(std::move(*it));
+  }
+  return complete;
+}
+
 FollowUpWrite::FollowUpWrite(std::string_view dos_path) : path_(dos_path) {
   std::vector<FoundBackup> backups = BackupsOf(BackupPathOf(dos_path));
   // Inside an operation (its backup still incomplete) the write is part of that operation.

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "database/backup_facts.h"
 
@@ -56,6 +57,9 @@ struct FoundBackup {
 };
 // The newest complete backup of the data file at dos_path, if any.
 std::optional<FoundBackup> LastBackup(std::string_view dos_path);
+// Every complete backup of the data file at dos_path, newest first: the versions it can go back
+// to.
+std::vector<FoundBackup> CompleteBackups(std::string_view dos_path);
 
 // A write of the program's own to a data file that is no operation of its own: the set table a
 // list build installs, the stored selection of exercises. When the file's newest backup says the

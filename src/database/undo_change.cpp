@@ -14,7 +14,18 @@ namespace tw {
 
 namespace {
 
-constexpr std::string_view kAction = "undo the last change of the data file";
+// The words of the teacher's messages for each way back.
+struct WayBack {
+  BackupOperation operation;
+  std::string_view action;   // for the lock and the backup: "I couldn't keep a copy ... didn't ..."
+  std::string_view refused;  // "..., so I didn't " + refused + "."
+  std::string_view not_done;
+};
+constexpr WayBack kUndo{BackupOperation::kUndo, "undo the last change of the data file",
+                        "undo that change", "undo the change"};
+constexpr WayBack kRestore{BackupOperation::kRestore,
+                           "restore an older version of the data file",
+                           "put back the older version", "put back the older version"};
 
 bool SameBackup(const std::optional<FoundBackup>& a, const FoundBackup& b) {
   return a && a->stem == b.stem;
@@ -27,42 +38,55 @@ bool UnchangedSince(const Text& path, const FoundBackup& last) {
   return now && *now == *last.facts.after;
 }
 
-bool Restore(const Text& path, const FoundBackup& last, const std::string& kept) {
-  if (!last.facts.before.present) return dos::DeleteFile(path) == dos::kOk;
+bool Restore(const Text& path, const FoundBackup& target, const std::string& kept) {
+  if (!target.facts.before.present) return dos::DeleteFile(path) == dos::kOk;
   return ProfileReplaceWhole(path, kept);
 }
 
-// Under the data file's lock: false when the teacher was told why nothing was undone.
-bool UndoUnderLock(const Text& path, const FoundBackup& asked) {
+// Under the data file's lock: the version from before target's change goes back, while the file
+// is still as the newest change left it. False when the teacher was told why nothing changed.
+bool PutBackUnderLock(const Text& path, const FoundBackup& newest, const FoundBackup& target,
+                      const WayBack& way) {
   const std::string file = BackupPathOf(path);
-  // The check and the backup of the undo share one look at the file.
+  // The check and the backup of the way back share one look at the file.
   ProfileBatch holding(path);
   // Another copy of the program may have changed the file since the question was asked.
   const std::optional<FoundBackup> last = LastBackup(path);
-  if (!SameBackup(last, asked) || !UnchangedSince(path, asked)) {
-    ShowMessage("The data file " + file + " was changed after " + DescribeChange(asked.facts) +
-                ", so I didn't undo that change.");
+  if (!SameBackup(last, newest) || !UnchangedSince(path, newest)) {
+    ShowMessage("The data file " + file + " was changed after " + DescribeChange(newest.facts) +
+                ", so I didn't " + std::string(way.refused) + ".");
     return false;
   }
   std::string kept;
-  if (asked.facts.before.present && !ReadKeptBytes(asked, kept)) {
+  if (target.facts.before.present && !ReadKeptBytes(target, kept)) {
     ShowMessage("I couldn't read the copy of " + file + " kept in the folder " +
-                std::string(kBackupFolder) + ", so I didn't undo the change.");
+                std::string(kBackupFolder) + ", so I didn't " + std::string(way.not_done) + ".");
     return false;
   }
-  DataFileBackup backup(path, BackupOperation::kUndo, asked.facts.subject, asked.facts.time);
+  DataFileBackup backup(path, way.operation, target.facts.subject, target.facts.time);
   if (!backup.Kept()) {
-    ShowMessage(backup.FailureMessage(kAction));
+    ShowMessage(backup.FailureMessage(way.action));
     return false;
   }
   holding.Finish();
-  const bool restored = Restore(path, asked, kept);
+  const bool restored = Restore(path, target, kept);
   backup.Finish();
   if (!restored) {
-    ShowMessage("I couldn't write the data file " + file +
-                ", so I didn't undo the change. Is the disk full or write-protected?");
+    ShowMessage("I couldn't write the data file " + file + ", so I didn't " +
+                std::string(way.not_done) + ". Is the disk full or write-protected?");
   }
   return restored;
+}
+
+void PutBack(const Text& path, const FoundBackup& newest, const FoundBackup& target,
+             const WayBack& way) {
+  {
+    const DataFileLock lock(path, way.action);
+    if (!lock.ok()) return;
+    PutBackUnderLock(path, newest, target, way);
+  }
+  // The lists show the data file as it now is.
+  ShowDataFile();
 }
 
 }  // namespace
@@ -78,13 +102,11 @@ void UndoDataFileChange() {
                                  BackupPathOf(path) + ", " + DescribeChange(last->facts) + "?",
                              win::MB_YESNO | win::MB_ICONQUESTION);
   if (answer != win::IDYES) return;
-  {
-    const DataFileLock lock(path, kAction);
-    if (!lock.ok()) return;
-    UndoUnderLock(path, *last);
-  }
-  // The lists show the data file as it now is.
-  ShowDataFile();
+  PutBack(path, *last, *last, kUndo);
+}
+
+void RestoreDataFileVersion(const FoundBackup& newest, const FoundBackup& target) {
+  PutBack(DataFilePath(), newest, target, kRestore);
 }
 
 }  // namespace tw

@@ -83,7 +83,7 @@ bool ErasedFilesKeeper::MakeFolder() {
     sequence = std::atoi(disks.back().name.c_str() + stamp.size() + 1) + 1;
   }
   for (; sequence < 1000; ++sequence) {
-    char suffix[8];
+    char suffix[16];
     std::snprintf(suffix, sizeof suffix, "-%03d", sequence);
     const std::string folder = InFolder(kErasedFolder, stamp + suffix);
     if (!dos::MakeDirectory(folder)) continue;  // another copy of the program took the name

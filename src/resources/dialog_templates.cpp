@@ -65,6 +65,16 @@ constexpr ControlTemplate kOralTimerControls[] = {
     {kCancelButton, C::kPushButton, "Cancel", 151, 77, 52, 14, kTabStop},
 };
 
+// The versions of the data file, newest first, in the order the program adds them.
+constexpr ControlTemplate kRestoreVersionControls[] = {
+    {-1, C::kStatic,
+     "Versions kept, newest first: each is the data file as it was before the change it names.", 6,
+     5, 288, 18, kNoStyle},
+    {kVersionsList, C::kListBox, "", 6, 25, 288, 74, kNotify | kVScroll | kBorder | kTabStop},
+    {kOkButton, C::kDefPushButton, "Restore", 176, 104, 56, 14, kTabStop},
+    {kCancelButton, C::kPushButton, "Cancel", 238, 104, 56, 14, kTabStop},
+};
+
 }  // namespace
 
 const DialogTemplate kMainDialog{"M",     "Vorendale Score Processor", "Tallwick95", "Arial", 10,
@@ -74,5 +84,8 @@ const DialogTemplate kUpdateDirectoriesDialog{
     kUpdateDirectoriesControls};
 const DialogTemplate kOralTimerDialog{"O", "Set timer and sound file for oral exams", "", "System", 10,
                                       209, 95, false, kOralTimerControls};
+const DialogTemplate kRestoreVersionDialog{
+    "P", "Restore an older version of the data file", "", "System", 10, 300, 124, false,
+    kRestoreVersionControls};
 
 }  // namespace tw::res

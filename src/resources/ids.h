@@ -32,6 +32,8 @@ inline constexpr int kExportCsvCommand = 311;   // File "&Export the class as CS
 inline constexpr int kPrintTableCommand = 312;  // File "Print the &table..."
 inline constexpr int kChartsCommand = 313;  // File "&Charts...": the charts window
 inline constexpr int kUndoDataFileChangeCommand = 314;  // File "&Undo last change of the data file"
+// File "Restore an &older version of the data file...": the versions kept, in dialog "P"
+inline constexpr int kRestoreVersionCommand = 315;
 inline constexpr int kFillGradebookCommand = 316;  // File "Fill in a &gradebook file..."
 inline constexpr int kUpdateDisksNowCommand = 340;
 inline constexpr int kExitCommand = 350;
@@ -84,6 +86,9 @@ inline constexpr int kOralSoundFileField = 100;
 inline constexpr int kOralMinutesField = 101;
 inline constexpr int kOralTestButton = 3;
 inline constexpr int kOralAutoStartCheck = 104;
+
+// Controls of the dialog "P" of the versions to restore.
+inline constexpr int kVersionsList = 100;
 
 // The main window's timers.
 inline constexpr int kOralTimer = 1;        // 1000 ms, while an oral countdown runs

@@ -20,6 +20,7 @@ constexpr MenuItem kFileItems[] = {
     {K::kCommand, "Print the &table...", kPrintTableCommand},
     {K::kCommand, "&Charts...", kChartsCommand},
     {K::kCommand, "&Undo last change of the data file", kUndoDataFileChangeCommand},
+    {K::kCommand, "Restore an &older version of the data file...", kRestoreVersionCommand},
     {K::kSeparator, "", 0},
     {K::kCommand, "E&xit", kExitCommand},
 };

@@ -4,7 +4,8 @@
 namespace tw::res {
 
 const DialogTemplate* FindDialogTemplate(std::string_view name) {
-  for (const DialogTemplate* t : {&kMainDialog, &kUpdateDirectoriesDialog, &kOralTimerDialog})
+  for (const DialogTemplate* t :
+       {&kMainDialog, &kUpdateDirectoriesDialog, &kOralTimerDialog, &kRestoreVersionDialog})
     if (name == t->name) return t;
   return nullptr;
 }

@@ -1,5 +1,6 @@
 // The program's resources as data: the dialog templates "M" (the main window), "N" (the update
-// directories) and "O" (the oral timer), the menu "M" and the accelerator table "M". Front ends
+// directories), "O" (the oral timer) and "P" (the versions of a data file to restore), the menu
+// "M" and the accelerator table "M". Front ends
 // build their windows from these tables; the headless runner finds controls, menu items and keys
 // in them.
 #pragma once
@@ -22,6 +23,7 @@ inline constexpr char kQuillfenModeLetter = 'q';
 extern const DialogTemplate kMainDialog;               // "M"
 extern const DialogTemplate kUpdateDirectoriesDialog;  // "N"
 extern const DialogTemplate kOralTimerDialog;          // "O"
+extern const DialogTemplate kRestoreVersionDialog;     // "P": the kept versions of a data file
 
 // The menu bar of menu "M": the pop-ups File, Options, Update, Timer and Help at positions 0 to 4.
 std::span<const MenuItem> MainMenu();

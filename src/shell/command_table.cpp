@@ -5,6 +5,7 @@
 #include "database/gradebook_command.h"
 #include "database/print_table_command.h"
 #include "database/report.h"
+#include "database/restore_version.h"
 #include "database/undo_change.h"
 #include "diskservice/autorecord_switch.h"
 #include "diskservice/keep_copying.h"
@@ -93,6 +94,11 @@ CommandOutcome UndoDataFileChangeCommand(int, int) {
   return CommandOutcome::kDefault;
 }
 
+CommandOutcome RestoreVersionCommand(int, int) {
+  RestoreOlderVersion();
+  return CommandOutcome::kDefault;
+}
+
 CommandOutcome OralTimerSettingsCommand(int, int) {
   EditOralTimer();
   return CommandOutcome::kDefault;
@@ -161,6 +167,7 @@ const CommandEntry kCommands[] = {
     {kDeleteStudentCommand, kDeleteStudentCommand, &DeleteStudentCommand},
     {kChartsCommand, kChartsCommand, &ChartsCommand},
     {kUndoDataFileChangeCommand, kUndoDataFileChangeCommand, &UndoDataFileChangeCommand},
+    {kRestoreVersionCommand, kRestoreVersionCommand, &RestoreVersionCommand},
     {kUpdateDisksNowCommand, kUpdateDisksNowCommand, &UpdateDisksCommand},
     {kExitCommand, kExitCommand, &ExitCommand},
     {kStudentDiskRadio, kStudentDiskRadio, &ViewStudentDiskCommand},

@@ -34,6 +34,8 @@ const CommandHelp kCommandHelp[] = {
     {kChartsCommand, kChartsCommand, "Show the scores as charts in a window of their own"},
     {kUndoDataFileChangeCommand, kUndoDataFileChangeCommand,
      "Put the data file back as it was before its last change"},
+    {kRestoreVersionCommand, kRestoreVersionCommand,
+     "Put back an older version of the data file, chosen from those kept"},
     {kSetOralTimerCommand, kSetOralTimerCommand, "Time an oral exam while record scores"},
     {kBeginOralTimerCommand, kBeginOralTimerCommand,
      "Begin oral exam timer while not recording scores"},

@@ -49,8 +49,10 @@ TEST(Templates, DialogsByName) {
   EXPECT_EQ(FindDialogTemplate("M"), &kMainDialog);
   EXPECT_EQ(FindDialogTemplate("N"), &kUpdateDirectoriesDialog);
   EXPECT_EQ(FindDialogTemplate("O"), &kOralTimerDialog);
+  EXPECT_EQ(FindDialogTemplate("P"), &kRestoreVersionDialog);
   EXPECT_EQ(FindDialogTemplate("X"), nullptr);
-  for (const DialogTemplate* d : {&kUpdateDirectoriesDialog, &kOralTimerDialog}) {
+  for (const DialogTemplate* d :
+       {&kUpdateDirectoriesDialog, &kOralTimerDialog, &kRestoreVersionDialog}) {
     for (const ControlTemplate& c : d->controls) {
       EXPECT_LE(c.x + c.width, d->width) << d->name << " " << c.id;
       EXPECT_LE(c.y + c.height, d->height) << d->name << " " << c.id;
@@ -106,6 +108,7 @@ TEST(MenuTable, EveryItemWithItsTextAndCommand) {
       "  Print the &table... = 312",
       "  &Charts... = 313",
       "  &Undo last change of the data file = 314",
+      "  Restore an &older version of the data file... = 315",
       "  -",
       "  E&xit = 350",
       "&Options",
