@@ -10,10 +10,13 @@
 #include <QChartView>
 #include <QListWidget>
 #include <QPalette>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabWidget>
 #include <QTableWidget>
 
 #include <cstdlib>
+#include <cmath>
 #include <filesystem>
 
 #include "platform/dos_fs.h"
@@ -140,6 +143,25 @@ TEST_F(ManualPictures, TheMainWindowUnderADarkPalette) {
   QApplication::setPalette(dark);
   Settle();
   const QImage image = Framed(MainView());
+  // Every radio button's mark and the Autorecord box show, marked or not: a ring of pixels far
+  // from the page's base colour.
+  const QImage page = MainView()->grab().toImage();
+  const int base = qGray(dark.color(QPalette::Base).rgb());
+  for (int id : {kStudentDiskRadio, kDataFileRadio, kAllExercisesRadio, kSelectedExercisesRadio,
+                 kEveryStudentRadio, kOneStudentRadio, kAutorecordCheck}) {
+    auto* button = Widget<QAbstractButton>(id);
+    QStyleOptionButton option;
+    option.initFrom(button);
+    const QRect mark = button->style()->subElementRect(
+        id == kAutorecordCheck ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator,
+        &option, button);
+    const QRect on_page(button->mapTo(MainView(), mark.topLeft()), mark.size());
+    int seen = 0;
+    for (int y = on_page.top(); y <= on_page.bottom(); ++y)
+      for (int x = on_page.left(); x <= on_page.right(); ++x)
+        if (std::abs(qGray(page.pixel(x, y)) - base) > 60) ++seen;
+    EXPECT_GE(seen, mark.width() * 2) << "the mark of control " << id << " cannot be seen";
+  }
   QApplication::setPalette(light);
   Settle();
   // The frame around Record and Browse is drawn in the palette's text colour, light on dark: no

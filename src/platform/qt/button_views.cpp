@@ -1,8 +1,13 @@
 // Push buttons, radio buttons and check boxes.
 #include <QCheckBox>
 #include <QKeySequence>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+#include <type_traits>
 
 #include "platform/qt/control_views.h"
 #include "platform/qt/qt_text.h"
@@ -73,6 +78,31 @@ class MarkButtonView : public Button, public ControlView {
 
  protected:
   void nextCheckState() override {}  // the mark is the model's
+  // The main window's page is the palette's base colour, and a style may draw the mark's outline
+  // in a shade of the window colour, which vanishes there under a dark palette: the outline is
+  // drawn again halfway between the base and the text colour, so an empty mark shows in any
+  // palette.
+  void paintEvent(QPaintEvent* event) override {
+    Button::paintEvent(event);
+    constexpr bool kRadio = std::is_same_v<Button, QRadioButton>;
+    QStyleOptionButton option;
+    this->initStyleOption(&option);
+    const QRect mark = this->style()->subElementRect(
+        kRadio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &option, this);
+    const QColor base = this->palette().color(QPalette::Base);
+    const QColor text = this->palette().color(QPalette::Text);
+    const QColor edge((base.red() + text.red()) / 2, (base.green() + text.green()) / 2,
+                      (base.blue() + text.blue()) / 2);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, kRadio);
+    painter.setPen(QPen(edge, 1));
+    painter.setBrush(Qt::NoBrush);
+    const QRectF outline = QRectF(mark).adjusted(0.5, 0.5, -0.5, -0.5);
+    if (kRadio)
+      painter.drawEllipse(outline);
+    else
+      painter.drawRect(outline);
+  }
   // The whole place of the control takes a click, not only its mark and text.
   bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
 
