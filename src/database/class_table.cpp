@@ -57,8 +57,12 @@ ClassTable ReadClassTable() {
 std::vector<std::string> ClassTableHeading(const ClassTable& table) {
   std::vector<std::string> heading{"Student"};
   heading.insert(heading.end(), table.exercises.begin(), table.exercises.end());
-  heading.emplace_back(table.mode == Mode::kVorendale ? "Average %" : "Average level");
-  heading.emplace_back("Summary");
+  // The two averages differ: the row's counts every listed exercise, not done ones as 0; the
+  // summary's only those done, or, with a selection, every selected one.
+  heading.emplace_back(table.mode == Mode::kVorendale ? "Average % of all listed (not done as 0)"
+                                                      : "Average level of all listed (not done as 0)");
+  heading.emplace_back(table.selected_count > 0 ? "Summary (average of the selected exercises)"
+                                                : "Summary (average of the exercises done)");
   return heading;
 }
 
@@ -66,10 +70,11 @@ std::vector<std::string> ClassTableCells(const ClassTable& table, const ClassTab
   std::vector<std::string> cells{row.name};
   std::int32_t sum = 0, done = 0;
   for (const std::int32_t value : row.values) {
-    const std::int32_t shown = value == kNotDoneScore ? 0 : value;
-    cells.push_back(ValueCell(shown));
-    sum += shown;
-    if (shown > 0) ++done;
+    // An exercise not done stands empty, apart from a real 0; the averages count it as 0.
+    const std::int32_t counted = value == kNotDoneScore ? 0 : value;
+    cells.push_back(value == kNotDoneScore ? std::string() : ValueCell(value));
+    sum += counted;
+    if (counted > 0) ++done;
   }
   cells.push_back(AverageCell(table.mode, sum, static_cast<std::int32_t>(row.values.size())));
   const SummaryInputs inputs{table.mode, table.selected_count, table.expected_level};

@@ -33,10 +33,13 @@ bool ClassListed();
 // The class of the lists, read from the viewed file; the current student stays as it was.
 ClassTable ReadClassTable();
 
-// The heading: "Student", the exercise names, "Average %" or "Average level", "Summary".
+// The heading: "Student", the exercise names, then the two averages, each saying what it
+// averages: "Average % of all listed (not done as 0)" (or "Average level ..."), and "Summary
+// (average of the exercises done)" (or "... of the selected exercises" with a selection).
 std::vector<std::string> ClassTableHeading(const ClassTable& table);
-// A row's cells, in the data files' bytes: the name, each value ("score faked" for a faked one),
-// the average as the report's row gives it, the summary sentence.
+// A row's cells, in the data files' bytes: the name, each value ("score faked" for a faked one,
+// empty for an exercise not done), the average as the report's row gives it, the summary
+// sentence.
 std::vector<std::string> ClassTableCells(const ClassTable& table, const ClassTable::Row& row);
 
 // The bare exercise name of an exercises-list entry: the one-student view's entries carry their

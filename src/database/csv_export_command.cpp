@@ -1,11 +1,13 @@
 #include "database/csv_export_command.h"
 
+#include "database/class_file_name.h"
 #include "database/csv_export.h"
 #include "database/data_file.h"
 #include "database/kept_files.h"
 #include "platform/desktop.h"
 #include "platform/dos_fs.h"
 #include "platform/window_engine.h"
+#include "resources/ids.h"
 #include "shell/window_services.h"
 
 namespace tw {
@@ -17,9 +19,8 @@ constexpr const char* kFallbackName = "class.csv";
 }  // namespace
 
 std::string CsvNameForDataFile(std::string_view data_file_path) {
-  std::string_view name = data_file_path.substr(data_file_path.find_last_of(":\\") + 1);
-  name = name.substr(0, name.rfind('.'));
-  return name.empty() ? kFallbackName : std::string(name) + ".csv";
+  const std::string stem = PathStem(data_file_path);
+  return stem.empty() ? kFallbackName : stem + ".csv";
 }
 
 void ExportClassCommand() {
@@ -35,14 +36,19 @@ void ExportClassCommand() {
   request.title = "Export the class as CSV";
   request.initial_dir = data_file.empty() ? State().program_folder.str()
                                           : data_file.substr(0, data_file.rfind('\\') + 1);
-  request.default_name = CsvNameForDataFile(data_file);
+  request.default_name = ClassFileStem() + ".csv";
   request.refusal = &KeptFileRefusal;
   std::string path;
   if (!win::Services().GetSaveFileName(request, path)) return;
   SetStatus(Status::kBusy);
   const std::string message = ExportClassCsv(path);
   SetStatus(Status::kNormal);
-  if (!message.empty()) ShowMessage(message);
+  if (!message.empty()) {
+    ShowMessage(message);
+    return;
+  }
+  // The status line tells where the file went, as Autorecord tells its drives there.
+  SetItemText(kExercisesCaption, "Exported to " + path);
 }
 
 }  // namespace tw

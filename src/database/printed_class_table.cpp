@@ -1,5 +1,6 @@
 #include "database/printed_class_table.h"
 
+#include "database/class_file_name.h"
 #include "database/data_file.h"
 #include "database/main_lists.h"
 #include "database/report_layout.h"
@@ -44,7 +45,9 @@ std::string ClassSource() {
 }
 
 win::PrintedTable ReadPrintedClassTable() {
-  return PrintedClassTable(ReadClassTable(), ClassSource(), win::Services().Now());
+  win::PrintedTable printed = PrintedClassTable(ReadClassTable(), ClassSource(), win::Services().Now());
+  printed.document_name = ClassFileStem();
+  return printed;
 }
 
 }  // namespace tw

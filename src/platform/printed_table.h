@@ -15,6 +15,7 @@ struct PrintedTable {
     bool marked = false;  // drawn to stand out: a faked score
   };
   std::string title;                    // first line of every page
+  std::string document_name;            // what the table is called as a file, without extension
   std::string subtitle;                 // under the title
   std::vector<std::string> heading;     // one a column; repeated on every page
   std::vector<bool> right_aligned;      // one a column: figures line up on the right

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <map>
 
+#include "database/class_file_name.h"
 #include "database/pair_packing.h"
 #include "recording/record_fixture.h"
 #include "support/temp_dir.h"
@@ -52,10 +53,10 @@ TEST_F(CsvExportTest, VorendaleClassQuotedConvertedAndFakedMarked) {
   WriteHome("class.sco", kVorendaleClass);
   Command(kDataFileRadio);
   EXPECT_EQ(Export(),
-            "Student,Ex 1,\"Ex, \"\"two\"\"\",Average %,Summary\r\n"
-            "\"Bo \"\"big\"\" Lee\",0,score faked,-49,No selected exercises done\r\n"
+            "Student,Ex 1,\"Ex, \"\"two\"\"\",Average % of all listed (not done as 0),Summary (average of the exercises done)\r\n"
+            "\"Bo \"\"big\"\" Lee\",,score faked,-49,No selected exercises done\r\n"
             "\"Smith, Ann\",85,90,87,2 exercises done  -  87% average\r\n"
-            "Zo\xC3\xAB \xE2\x82\xAC,70,0,35,1 exercise done  -  70% average\r\n");
+            "Zo\xC3\xAB \xE2\x82\xAC,70,,35,1 exercise done  -  70% average\r\n");
   EXPECT_TRUE(desktop_.boxes.empty());
 }
 
@@ -65,8 +66,8 @@ TEST_F(CsvExportTest, SelectedExercisesAndTheOneStudentViewExportTheListedColumn
   Command(kDataFileRadio);
   SelectExercises({"Ex 1"});
   const std::string selected =
-      "Student,Ex 1,Average %,Summary\r\n"
-      "\"Bo \"\"big\"\" Lee\",0,0,No selected exercises done\r\n"
+      "Student,Ex 1,Average % of all listed (not done as 0),Summary (average of the selected exercises)\r\n"
+      "\"Bo \"\"big\"\" Lee\",,0,No selected exercises done\r\n"
       "\"Smith, Ann\",85,85,The one exercise done  -  85% average\r\n"
       "Zo\xC3\xAB \xE2\x82\xAC,70,70,The one exercise done  -  70% average\r\n";
   EXPECT_EQ(Export(), selected);
@@ -86,8 +87,8 @@ TEST_F(CsvExportTest, QuillfenLevelsFromTheDataFileAndTheScoreFile) {
                              "\r\nBert=" + PackPairs("555", Mode::kQuillfen).str() + "\r\n");
   Command(kDataFileRadio);
   const std::string csv =
-      "Student,AEM,AET,AHM,Average level,Summary\r\n"
-      "Ann,3,4,0,2.33,2 exercises done at 3.50 average:  +0\r\n"
+      "Student,AEM,AET,AHM,Average level of all listed (not done as 0),Summary (average of the exercises done)\r\n"
+      "Ann,3,4,,2.33,2 exercises done at 3.50 average:  +0\r\n"
       "Bert,5,5,5,5.00,3 exercises done at 5.00 average:  +2\r\n";
   EXPECT_EQ(Export(), csv);
 
@@ -149,7 +150,8 @@ TEST_F(CsvExportTest, TheMenuItemAsksWhereAndWritesThereOrTellsWhyNot) {
   EXPECT_EQ(request.initial_dir, "C:\\");
   EXPECT_EQ(request.default_name, "class.csv");
   EXPECT_EQ(ReadHome("chosen.csv"), csv);
-  EXPECT_TRUE(desktop_.boxes.empty()) << "a written file says nothing";
+  EXPECT_TRUE(desktop_.boxes.empty()) << "a written file needs no box";
+  EXPECT_EQ(Label(kExercisesCaption), "Exported to C:\\chosen.csv") << "the status line tells";
 
   Command(kExportCsvCommand);  // cancelled: nothing written, nothing said
   EXPECT_TRUE(desktop_.boxes.empty());
@@ -169,6 +171,40 @@ TEST_F(CsvExportTest, TheMenuItemAsksWhereAndWritesThereOrTellsWhyNot) {
   EXPECT_EQ(desktop_.save_file_requests.size(), 3u);
   ASSERT_EQ(desktop_.boxes.size(), 2u);
   EXPECT_EQ(desktop_.boxes[1].text, kNothingToExportMessage);
+}
+
+// The name offered for the file, and the printed table's, says what it holds: the data file's
+// class, or the students of the student disk that is viewed.
+TEST_F(CsvExportTest, TheOfferedNameSaysWhatTheFileHolds) {
+  StartIn(Mode::kVorendale);
+  struct Case {
+    ViewSource view;
+    const char* student_disk;
+    const char* stem;
+  } cases[] = {
+      {ViewSource::kDataFile, "C:\\DISKS\\ANN", "class"},
+      {ViewSource::kStudentDisk, "C:\\DISKS\\ANN", "student disk ANN"},
+      {ViewSource::kStudentDisk, "A:", "student disk A"},
+      {ViewSource::kStudentDisk, "C:\\DISK\\VD.INI", "student disk VD"},
+  };
+  for (const Case& c : cases) {
+    State().view_source = c.view;
+    State().student_disk = c.student_disk;
+    EXPECT_EQ(ClassFileStem(), c.stem) << c.student_disk;
+  }
+
+  // As the teacher meets it: the disk's students listed, then Export and Print.
+  WriteHome("DISKS/ANN/vd.vd", "[Sets]\r\nEx 1=1\r\n[Names]\r\nSmith, Ann=x\r\n");
+  Type(kStudentDiskBox, "C:\\DISKS\\ANN");
+  Command(kStudentDiskRadio);
+  ASSERT_EQ(Label(kStudentsCaption), "1 student");
+  desktop_.save_file_answers = {""};
+  Command(kExportCsvCommand);
+  ASSERT_EQ(desktop_.save_file_requests.size(), 1u);
+  EXPECT_EQ(desktop_.save_file_requests[0].default_name, "student disk ANN.csv");
+  Command(kPrintTableCommand);
+  ASSERT_EQ(desktop_.printed_tables.size(), 1u);
+  EXPECT_EQ(desktop_.printed_tables[0].document_name, "student disk ANN");
 }
 
 // However its name is spelt, a file the program keeps is never written over: each target leaves
@@ -255,7 +291,8 @@ TEST(CsvExportCommandLineTest, WritesTheClassThatPythonsCsvModuleReadsBack) {
                         dir.File("class.csv") + "\" \"" + dir.File("classes/hist.sco") + "\""),
             0);
   const std::string csv = dir.Read("class.csv");
-  EXPECT_EQ(csv.substr(0, csv.find("\r\n")), "Student,Ex 1,\"Ex, \"\"two\"\"\",Average %,Summary");
+  EXPECT_EQ(csv.substr(0, csv.find("\r\n")), "Student,Ex 1,\"Ex, \"\"two\"\"\","
+            "Average % of all listed (not done as 0),Summary (average of the exercises done)");
   EXPECT_EQ(dir.Read("home/TALLWICK.INI"), settings) << "an export leaves the settings alone";
 
   if (RunShell("python3 -c 'import csv' >/dev/null 2>&1") != 0)
@@ -269,10 +306,10 @@ TEST(CsvExportCommandLineTest, WritesTheClassThatPythonsCsvModuleReadsBack) {
                      "\" >\"" + dir.File("rows") + "\""),
             0);
   EXPECT_EQ(dir.Read("rows"),
-            "Student|Ex 1|Ex, \"two\"|Average %|Summary\n"
-            "Bo \"big\" Lee|0|score faked|-49|No selected exercises done\n"
+            "Student|Ex 1|Ex, \"two\"|Average % of all listed (not done as 0)|Summary (average of the exercises done)\n"
+            "Bo \"big\" Lee||score faked|-49|No selected exercises done\n"
             "Smith, Ann|85|90|87|2 exercises done  -  87% average\n"
-            "Zo\xC3\xAB \xE2\x82\xAC|70|0|35|1 exercise done  -  70% average\n");
+            "Zo\xC3\xAB \xE2\x82\xAC|70||35|1 exercise done  -  70% average\n");
 }
 
 TEST(CsvExportCommandLineTest, RefusesWhatIsNoDataFile) {

@@ -40,11 +40,12 @@ TEST_F(PrintedClassTableTest, TheListedClassUnderItsTitleWithFakedScoresMarked) 
   EXPECT_EQ(table.title, "Vorendale Scores  -  14 March 2024");
   EXPECT_EQ(table.subtitle, "Class class.sco  -  3 students, 2 exercises");
   EXPECT_EQ(table.heading,
-            (std::vector<std::string>{"Student", "Ex 1", "Ex 2", "Average %", "Summary"}));
+            (std::vector<std::string>{"Student", "Ex 1", "Ex 2", "Average % of all listed (not done as 0)",
+                                      "Summary (average of the exercises done)"}));
   EXPECT_EQ(table.right_aligned, (std::vector<bool>{false, true, true, true, false}));
   EXPECT_EQ(table.kept_columns, 1u);
   ASSERT_EQ(table.rows.size(), 3u);
-  EXPECT_EQ(Texts(table.rows[0]), (std::vector<std::string>{"Lee", "0", "score faked", "-49",
+  EXPECT_EQ(Texts(table.rows[0]), (std::vector<std::string>{"Lee", "", "score faked", "-49",
                                                             "No selected exercises done"}));
   EXPECT_EQ(Marks(table.rows[0]), (std::vector<bool>{false, false, true, false, false}));
   EXPECT_EQ(Texts(table.rows[1]), (std::vector<std::string>{"Smith, Ann", "85", "90", "87",
@@ -85,7 +86,7 @@ TEST_F(PrintedClassTableTest, TheMenuItemShowsThePreviewOrSaysThereIsNothing) {
   Command(kPrintTableCommand);
   ASSERT_EQ(desktop_.printed_tables.size(), 1u);
   EXPECT_EQ(desktop_.printed_tables[0].title, "Quillfen Scores  -  14 March 2024");
-  EXPECT_EQ(desktop_.printed_tables[0].heading[2], "Average level");
+  EXPECT_EQ(desktop_.printed_tables[0].heading[2], "Average level of all listed (not done as 0)");
   EXPECT_EQ(Caption(), "Quillfen Score Processor") << "the busy state ends before the preview";
 }
 
@@ -121,9 +122,9 @@ TEST(PdfCommandLineTest, ThePdfHoldsOneLineAStudentWithItsFigures) {
       {"Vorendale Scores", "-"},
       {"Class hist.sco", "3 students, 2 exercises"},
       {"Student", "Ex 1", "Ex 2", "Average %", "Summary"},
-      {"Lee", "0", "score faked", "-49", "No selected exercises done"},
+      {"Lee", "score faked", "-49", "No selected exercises done"},  // Ex 1 not done: empty
       {"Smith, Ann", "85", "90", "87", "2 exercises done", "87% average"},
-      {"Zo\xC3\xAB", "70", "0", "35", "1 exercise done", "70% average"},
+      {"Zo\xC3\xAB", "70", "35", "1 exercise done", "70% average"},
       {"Page 1 of 1"},
   };
   ASSERT_EQ(lines.size(), expected.size()) << dir.Read("out.txt");

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPrintPreviewDialog>
@@ -34,7 +35,8 @@ TEST_F(QtFileMenuItems, TheItemSavesTheClassWhereTheDialogSaysAndAsksBeforeRepla
   ASSERT_TRUE(Start());
   ASSERT_EQ(Model(kStudentsList).Count(), 1);
   const std::string csv =
-      "Student,Ex 1,Average %,Summary\r\n\"Smith, Ann\",67,67,1 exercise done  -  67% average\r\n";
+      "Student,Ex 1,Average % of all listed (not done as 0),Summary (average of the exercises "
+      "done)\r\n\"Smith, Ann\",67,67,1 exercise done  -  67% average\r\n";
 
   std::string offered;
   WhenModalOpens([&](QWidget* modal) {
@@ -52,6 +54,8 @@ TEST_F(QtFileMenuItems, TheItemSavesTheClassWhereTheDialogSaysAndAsksBeforeRepla
   ClickFileItem(kExportCsvCommand);
   EXPECT_EQ(offered, "hist.csv");
   EXPECT_EQ(ReadHome("hist.csv"), csv);
+  // The status line above the exercises tells where the file went.
+  EXPECT_EQ(Widget<QLabel>(kExercisesCaption)->text().toStdString(), "Exported to C:\\hist.csv");
 
   // Again: the file is there, and the dialog's question comes first. No keeps the file as it was.
   WriteHome("hist.csv", "kept");

@@ -235,7 +235,8 @@ bool QtDesktop::GetSaveFileName(const win::SaveFileRequest& request, std::string
 
 void QtDesktop::PrintTable(const win::PrintedTable& table, const win::FileRefusal& refusal) {
   QPrinter printer(QPrinter::HighResolution);
-  printer.setDocName(FromAnsi(table.title));
+  // The print dialog offers the document's name for a PDF file.
+  printer.setDocName(FromAnsi(table.document_name.empty() ? table.title : table.document_name));
   printer.setCreator(QStringLiteral("Tallwick"));
   FitOrientation(printer, table);
   QPrintPreviewDialog preview(&printer, OwnerWidget(win::MainWindow()));
