@@ -97,11 +97,12 @@ TEST_F(QtFileMenuItems, PrintTheTableShowsItsPagesInThePreview) {
     const char* data_file;
     int pages;
     QPageLayout::Orientation orientation;
+    const char* document;  // the data file's name as the program keeps it
   } cases[] = {
-      {"SMALL", 1, QPageLayout::Portrait},
+      {"SMALL", 1, QPageLayout::Portrait, "small"},
       // Rows in blocks, each block's columns in bands: 12 pages on A4, more on Letter (the
       // printer's page size is the machine's).
-      {"BIG", 8, QPageLayout::Landscape},
+      {"BIG", 8, QPageLayout::Landscape, "big"},
   };
   for (const auto& c : cases) {
     Model(kDataFileBox).SetText(c.data_file);
@@ -109,7 +110,8 @@ TEST_F(QtFileMenuItems, PrintTheTableShowsItsPagesInThePreview) {
     Settle();
     int pages = 0;
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
-    std::string title;
+    std::string title, document;
+    QPrintPreviewWidget::ZoomMode zoom = QPrintPreviewWidget::CustomZoom;
     WhenModalOpens([&](QWidget* modal) {
       auto* preview = qobject_cast<QPrintPreviewDialog*>(modal);
       ASSERT_NE(preview, nullptr);
@@ -119,6 +121,8 @@ TEST_F(QtFileMenuItems, PrintTheTableShowsItsPagesInThePreview) {
       pages_view->updatePreview();
       pages = pages_view->pageCount();
       orientation = preview->printer()->pageLayout().orientation();
+      zoom = pages_view->zoomMode();
+      document = preview->printer()->docName().toStdString();
       preview->reject();
     });
     ClickFileItem(kPrintTableCommand);
@@ -129,6 +133,9 @@ TEST_F(QtFileMenuItems, PrintTheTableShowsItsPagesInThePreview) {
       EXPECT_GE(pages, c.pages) << c.data_file;
     }
     EXPECT_EQ(orientation, c.orientation) << c.data_file;
+    // Readable at once, as wide as the preview; printed to a file, it is named after the class.
+    EXPECT_EQ(zoom, QPrintPreviewWidget::FitToWidth) << c.data_file;
+    EXPECT_EQ(document, c.document);
   }
 }
 

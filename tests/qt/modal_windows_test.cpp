@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -104,6 +105,22 @@ TEST_F(QtModalWindows, AMessageBoxIsCentredOverTheMainWindow) {
   const QRect main = MainView()->frameGeometry();
   EXPECT_LE(std::abs(box_centre.x() - main.center().x()), main.width() / 10);
   EXPECT_LE(std::abs(box_centre.y() - main.center().y()), main.height() / 10);
+}
+
+// A box with a short text is still as wide as its title with the frame's icon and buttons.
+TEST_F(QtModalWindows, AShortBoxIsWideEnoughForItsWholeTitle) {
+  ASSERT_TRUE(Start());
+  int width = 0, title = 0;
+  WhenModalOpens([&](QWidget* modal) {
+    width = modal->width();
+    QFont bold = modal->font();
+    bold.setBold(true);
+    title = QFontMetrics(bold).horizontalAdvance(modal->windowTitle());
+    qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Ok)->click();
+  });
+  ShowMessage("Done.");
+  EXPECT_GT(title, 0);
+  EXPECT_GE(width, title + 120) << "the title bar cuts the title";
 }
 
 // A window of the test's own whose procedure counts its timer ticks.

@@ -5,7 +5,9 @@
 #include <QItemSelectionModel>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 
 #include "platform/qt/control_views.h"
 #include "platform/qt/item_sync.h"
@@ -14,6 +16,31 @@
 namespace tw::qt {
 
 namespace {
+
+// The keyboard's place in a list drawn plainly: a solid outline two pixels wide in the colour of
+// the entry's text, in a light palette and a dark one alike, where styles draw a pale dotted one.
+class FocusOutlineDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    QStyleOptionViewItem without_focus(option);
+    without_focus.state &= ~QStyle::State_HasFocus;
+    QStyledItemDelegate::paint(painter, without_focus, index);
+    if ((option.state & QStyle::State_HasFocus) == 0) return;
+    const bool selected = (option.state & QStyle::State_Selected) != 0;
+    painter->save();
+    painter->setPen(QPen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text),
+                         kFocusPenWidth));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(QRectF(option.rect).adjusted(1, 1, -1, -1));
+    painter->restore();
+  }
+
+ private:
+  static constexpr int kFocusPenWidth = 2;
+};
 
 class ListBoxView : public QListWidget, public ControlView {
  public:
@@ -30,6 +57,7 @@ class ListBoxView : public QListWidget, public ControlView {
     if ((control.style() & res::kBorder) == 0) setFrameShape(QFrame::NoFrame);
     setUniformItemSizes(true);
     setTextElideMode(Qt::ElideNone);
+    setItemDelegate(new FocusOutlineDelegate(this));
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { OnSelectionChanged(); });
     Attach();

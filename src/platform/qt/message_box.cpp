@@ -2,7 +2,10 @@
 
 #include <QAbstractButton>
 #include <QCloseEvent>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QKeyEvent>
+#include <QSpacerItem>
 
 #include "platform/qt/qt_text.h"
 #include "platform/window_messages.h"
@@ -61,6 +64,21 @@ class Box : public QMessageBox {
   const bool escapes_;
 };
 
+// Room the window frame takes from the title bar besides the title: the icon and the buttons.
+constexpr int kTitleBarExtra = 160;
+
+// A box as wide as its title needs, so a short message does not cut its caption: a spacer across
+// the box's grid is the one width a message box's layout honours.
+void KeepTitleWhole(QMessageBox& box) {
+  QFont title_font = box.font();
+  title_font.setBold(true);  // the frame's title is drawn bold by many window managers
+  const int wanted = QFontMetrics(title_font).horizontalAdvance(box.windowTitle()) + kTitleBarExtra;
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (grid == nullptr) return;
+  grid->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 }  // namespace
 
 std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* owner, std::string_view text,
@@ -69,6 +87,7 @@ std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* owner, std::string_view tex
       std::make_unique<Box>(flags, FromAnsi(caption), MessageText(text), owner);
   box->setObjectName(QStringLiteral("tallwick_message_box"));
   box->setTextFormat(Qt::PlainText);
+  KeepTitleWhole(*box);
   // The first button is the default, as on Windows.
   const QMessageBox::StandardButtons buttons = ButtonsOf(flags);
   box->setDefaultButton(buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok);

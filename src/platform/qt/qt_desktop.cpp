@@ -1,5 +1,6 @@
 #include "platform/qt/qt_desktop.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
@@ -259,6 +260,9 @@ void QtDesktop::PrintTable(const win::PrintedTable& table, const win::FileRefusa
             }
             PaintTable(*target, table);
           });
+  // Readable at once: the page as wide as the preview, not the whole page in it.
+  if (auto* fit_width = preview.findChild<QAction*>(QStringLiteral("fitWidthAction")))
+    fit_width->trigger();
   RunPopup(preview, table.title);
 }
 
