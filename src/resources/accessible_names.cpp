@@ -16,8 +16,18 @@ constexpr FixedName kFixedNames[] = {
     {kExercisesList, "Exercises"},
     {kStudentDiskBox, "Student disk"},
     {kDataFileBox, "Data file"},
-    {kStudentDiskViewingLabel, "Student disk viewing mark"},
-    {kDataFileViewingLabel, "Data file viewing mark"},
+};
+
+struct LabelFor {
+  int label;
+  int control;
+};
+
+constexpr LabelFor kLabels[] = {
+    {kStudentsCaption, kStudentsList},
+    {kExercisesCaption, kExercisesList},
+    {kStudentDiskViewingLabel, kStudentDiskRadio},
+    {kDataFileViewingLabel, kDataFileRadio},
 };
 
 std::string WithoutMnemonic(const char* text) {
@@ -52,6 +62,28 @@ std::string AccessibleName(std::span<const ControlTemplate> controls, std::size_
       return {};
     case ControlKind::kStatic:
     case ControlKind::kBlackFrame: return {};
+  }
+  return {};
+}
+
+int LabelledControl(int label) {
+  for (const LabelFor& l : kLabels)
+    if (l.label == label) return l.control;
+  return 0;
+}
+
+std::string AcceleratorKeyName(std::span<const Accelerator> table, int command) {
+  for (const Accelerator& a : table) {
+    if (a.command != command) continue;
+    switch (a.key) {
+      case Accelerator::Key::kAltLetter:  // the table holds lower-case letters
+                                          // only
+        return std::string("Alt+") + static_cast<char>(a.letter - 'a' + 'A');
+      case Accelerator::Key::kEscape: return "Esc";
+      case Accelerator::Key::kF1: return "F1";
+      case Accelerator::Key::kTab: return "Tab";
+      case Accelerator::Key::kShiftTab: return "Shift+Tab";
+    }
   }
   return {};
 }

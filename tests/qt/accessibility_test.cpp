@@ -91,8 +91,6 @@ const std::map<int, Expected> kMainWindowNames = {
     {kExercisesList, {QAccessible::List, "Exercises"}},
     {kStudentDiskBox, {QAccessible::ComboBox, "Student disk"}},
     {kDataFileBox, {QAccessible::ComboBox, "Data file"}},
-    {kStudentDiskViewingLabel, {QAccessible::StaticText, "Student disk viewing mark"}},
-    {kDataFileViewingLabel, {QAccessible::StaticText, "Data file viewing mark"}},
     {kStudentDiskRadio, {QAccessible::RadioButton, "Student disk"}},
     {kDataFileRadio, {QAccessible::RadioButton, "Data file"}},
     {kRecordCommand, {QAccessible::Button, "Record"}},

@@ -1,7 +1,7 @@
 #include "platform/qt/column_menu.h"
 
+#include <QAccessible>
 #include <QApplication>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -35,15 +35,33 @@ ColumnMenuGrid::ColumnMenuGrid(std::span<const res::MenuItem> items,
   }
   columns_ = entries_.empty() ? 0 : column + 1;
   setMouseTracking(true);
-  setFocusPolicy(Qt::StrongFocus);
+  // The pop-up keeps the focus: a focused grid would be a stop without a name.
+  setFocusPolicy(Qt::NoFocus);
+}
+
+QString ColumnMenuGrid::EntryText(int index) const {
+  return index >= 0 && index < EntryCount() ? entries_[static_cast<std::size_t>(index)].text
+                                            : QString();
+}
+
+int ColumnMenuGrid::EntryCommand(int index) const {
+  return index >= 0 && index < EntryCount() ? entries_[static_cast<std::size_t>(index)].command : 0;
 }
 
 void ColumnMenuGrid::SetChecked(int command, bool on) {
-  for (Entry& e : entries_)
-    if (e.command == command && e.checked != on) {
-      e.checked = on;
-      update();
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    Entry& e = entries_[i];
+    if (e.command != command || e.checked == on) continue;
+    e.checked = on;
+    update();
+    if (QAccessible::isActive() && parentWidget() != nullptr) {
+      QAccessible::State changed;
+      changed.checked = true;
+      QAccessibleStateChangeEvent event(parentWidget(), changed);
+      event.setChild(static_cast<int>(i));
+      QAccessible::updateAccessibility(&event);
     }
+  }
 }
 
 bool ColumnMenuGrid::IsChecked(int command) const {
@@ -138,7 +156,14 @@ void ColumnMenuGrid::SetCurrent(int index) {
   if (index == current_) return;
   current_ = index;
   update();
-  if (index >= 0 && hovered_) hovered_(entries_[static_cast<std::size_t>(index)].command);
+  if (index < 0) return;
+  if (QAccessible::isActive() && parentWidget() != nullptr) {
+    // The entry is the pop-up's item at its index (see the pop-up's accessible).
+    QAccessibleEvent focus(parentWidget(), QAccessible::Focus);
+    focus.setChild(index);
+    QAccessible::updateAccessibility(&focus);
+  }
+  if (hovered_) hovered_(entries_[static_cast<std::size_t>(index)].command);
 }
 
 void ColumnMenuGrid::Highlight(int command) {
@@ -166,53 +191,34 @@ void ColumnMenuGrid::leaveEvent(QEvent*) {
   update();
 }
 
-void ColumnMenuGrid::keyPressEvent(QKeyEvent* event) {
-  if (entries_.empty()) {
-    event->ignore();
-    return;
-  }
+bool ColumnMenuGrid::HandleKey(int key) {
+  const int count = EntryCount();
+  if (count == 0) return false;
+  const bool arrow =
+      key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right;
   if (current_ < 0) {
-    if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down ||
-        event->key() == Qt::Key_Left || event->key() == Qt::Key_Right) {
-      SetCurrent(0);
-      return;
-    }
-    event->ignore();
-    return;
+    if (!arrow) return false;
+    SetCurrent(key == Qt::Key_Up ? count - 1 : 0);
+    return true;
   }
   const Entry& e = entries_[static_cast<std::size_t>(current_)];
-  int target = -1;
-  switch (event->key()) {
-    case Qt::Key_Up:
-      target = e.row > 0 ? FindEntry(e.column, e.row - 1) : -1;
-      if (target < 0) {  // wrap to the last entry of the column
-        for (int r = rows_ - 1; r >= 0 && target < 0; --r) target = FindEntry(e.column, r);
-      }
-      break;
-    case Qt::Key_Down:
-      target = FindEntry(e.column, e.row + 1);
-      if (target < 0) target = FindEntry(e.column, 0);
-      break;
+  switch (key) {
+    case Qt::Key_Down: SetCurrent((current_ + 1) % count); return true;
+    case Qt::Key_Up: SetCurrent((current_ + count - 1) % count); return true;
     case Qt::Key_Left:
     case Qt::Key_Right: {
-      const int column = e.column + (event->key() == Qt::Key_Left ? -1 : 1);
-      if (column < 0 || column >= columns_) {
-        event->ignore();  // the menu closes this pop-up or moves along the menu bar
-        return;
-      }
+      const int column = e.column + (key == Qt::Key_Left ? -1 : 1);
+      if (column < 0 || column >= columns_) return false;  // the menu closes or moves on
+      int target = -1;
       for (int r = e.row; r >= 0 && target < 0; --r) target = FindEntry(column, r);
-      break;
+      if (target >= 0) SetCurrent(target);
+      return true;
     }
     case Qt::Key_Return:
     case Qt::Key_Enter:
-    case Qt::Key_Space:
-      Choose(e.command);
-      return;
-    default:
-      event->ignore();
-      return;
+    case Qt::Key_Space: Choose(e.command); return true;
+    default: return false;
   }
-  if (target >= 0) SetCurrent(target);
 }
 
 }  // namespace tw::qt

@@ -1,6 +1,8 @@
 // A pop-up whose entries stand in columns (the items marked to begin a new column), which QMenu
 // cannot lay out by itself: one widget in the pop-up that draws each entry as the style draws a
-// menu item, with its check mark, and answers the mouse and the arrow keys.
+// menu item, with its check mark, and answers the mouse and the arrow keys. The pop-up keeps the
+// keyboard focus (its keys come here through HandleKey), so assistive technology meets the entries
+// as the pop-up's own items, each told as it is highlighted.
 #pragma once
 
 #include <QString>
@@ -29,6 +31,16 @@ class ColumnMenuGrid : public QWidget {
   void Highlight(int command);
   // Chooses an entry as a click would.
   void Choose(int command);
+  // A key pressed while the pop-up is open: true when it moved the highlight or chose. Down and Up
+  // walk the entries in order, from the foot of a column to the head of the next; Left and Right go
+  // across the columns, and past the outer columns are the menu's.
+  bool HandleKey(int key);
+
+  // The entries in order, for assistive technology.
+  int EntryCount() const { return static_cast<int>(entries_.size()); }
+  QString EntryText(int index) const;
+  int EntryCommand(int index) const;
+  int current() const { return current_; }
 
   QSize sizeHint() const override;
 
@@ -36,7 +48,6 @@ class ColumnMenuGrid : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
   void leaveEvent(QEvent* event) override;
 
  private:

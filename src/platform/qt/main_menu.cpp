@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
@@ -9,7 +10,9 @@
 
 #include <algorithm>
 
+#include "platform/qt/accessible_views.h"
 #include "platform/qt/column_menu.h"
+#include "platform/qt/menu_accessibles.h"
 #include "platform/qt/qt_text.h"
 #include "platform/window_engine.h"
 
@@ -28,14 +31,46 @@ void CloseAllPopups() {
   }
 }
 
+// The keys of a column pop-up go to its grid while the pop-up has the keyboard; what the grid
+// leaves (Esc, Left and Right past the outer columns) is the menu's.
+class ColumnKeys : public QObject {
+ public:
+  ColumnKeys(QMenu* menu, ColumnMenuGrid* grid) : QObject(menu), grid_(grid) {
+    menu->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    return key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier
+               ? grid_->HandleKey(key->key())
+               : false;
+  }
+
+ private:
+  ColumnMenuGrid* grid_;
+};
+
+// A pop-up made before it joins its parent, so its accessible (and its item's) is ours from the
+// first query on.
+QMenu* NewPopup(const char* text, QWidget* parent, std::span<const res::MenuItem> children) {
+  auto* menu = new QMenu(FromAnsi(text), parent);
+  MarkMenuItem(menu->menuAction(), 0);
+  if (HasColumns(children)) MarkColumnMenu(menu);
+  return menu;
+}
+
 }  // namespace
 
 MainMenu::MainMenu(QMenuBar* bar, std::span<const res::MenuItem> items, Handlers handlers)
     : QObject(bar), handlers_(std::move(handlers)) {
+  InstallAccessibleViews();
   int position = 0;
   for (const res::MenuItem& item : items) {
     if (item.kind == res::MenuItem::Kind::kPopup) {
-      QMenu* menu = bar->addMenu(FromAnsi(item.text));
+      QMenu* menu = NewPopup(item.text, bar, item.children);
+      bar->addMenu(menu);
       popups_[position] = menu;
       Watch(menu);
       const unsigned handle = win::MenuPopupHandle(position);
@@ -43,7 +78,9 @@ MainMenu::MainMenu(QMenuBar* bar, std::span<const res::MenuItem> items, Handlers
               [this, handle] { handlers_.select(handle, win::MF_POPUP | win::MF_HILITE); });
       AddItems(menu, item.children, position, true);
     } else if (item.kind == res::MenuItem::Kind::kCommand) {
-      QAction* action = bar->addAction(FromAnsi(item.text));
+      auto* action = new QAction(FromAnsi(item.text), bar);
+      MarkMenuItem(action, item.command);
+      bar->addAction(action);
       actions_[item.command] = action;
       const int command = item.command;
       connect(action, &QAction::triggered, this, [this, command] { Choose(command); });
@@ -61,7 +98,9 @@ void MainMenu::AddItems(QMenu* menu, std::span<const res::MenuItem> items, int b
         menu->addSeparator();
         break;
       case res::MenuItem::Kind::kCommand: {
-        QAction* action = menu->addAction(FromAnsi(item.text));
+        auto* action = new QAction(FromAnsi(item.text), menu);
+        MarkMenuItem(action, item.command);
+        menu->addAction(action);
         const int command = item.command;
         actions_[command] = action;
         connect(action, &QAction::triggered, this, [this, command] { Choose(command); });
@@ -69,7 +108,8 @@ void MainMenu::AddItems(QMenu* menu, std::span<const res::MenuItem> items, int b
         break;
       }
       case res::MenuItem::Kind::kPopup: {
-        QMenu* sub = menu->addMenu(FromAnsi(item.text));
+        QMenu* sub = NewPopup(item.text, menu, item.children);
+        menu->addMenu(sub);
         Watch(sub);
         const unsigned handle = top ? win::SubMenuPopupHandle(bar_position, position) : 0;
         connect(sub->menuAction(), &QAction::hovered, this,
@@ -85,9 +125,7 @@ void MainMenu::AddItems(QMenu* menu, std::span<const res::MenuItem> items, int b
           auto* holder = new QWidgetAction(sub);
           holder->setDefaultWidget(grid);
           sub->addAction(holder);
-          connect(sub, &QMenu::aboutToShow, grid, [grid] {
-            QTimer::singleShot(0, grid, [grid] { grid->setFocus(Qt::PopupFocusReason); });
-          });
+          new ColumnKeys(sub, grid);
           for (const res::MenuItem& child : item.children)
             if (child.kind == res::MenuItem::Kind::kCommand) grid_entries_[child.command] = grid;
         } else {
@@ -139,9 +177,11 @@ void MainMenu::ShowChecks(const std::map<int, bool>& checks) {
   checks_ = checks;
   for (const auto& [command, action] : actions_) {
     const bool on = Checked(command);
-    // Unmarked items are not checkable, so the style draws no empty box beside them.
+    // Unmarked items are not checkable, so the style draws no empty box beside them; assistive
+    // technology still hears every item the program marks as checkable.
     if (action->isCheckable() != on) action->setCheckable(on);
     if (action->isChecked() != on) action->setChecked(on);
+    SetMenuItemMarkable(action, checks_.count(command) != 0);
   }
   for (const auto& [command, grid] : grid_entries_) grid->SetChecked(command, Checked(command));
 }

@@ -55,8 +55,10 @@ MainWindowView::MainWindowView(win::Hwnd window)
   if (w != nullptr && w->layout->has_menu) {
     menuBar()->setFont(page_->font());
     MainMenu::Handlers handlers;
-    handlers.select = [window](unsigned item, unsigned flags) {
+    handlers.select = [this, window](unsigned item, unsigned flags) {
       win::SendMessage(window, win::WM_MENUSELECT, item, static_cast<win::LParam>(flags));
+      // The focus the window model moved while the menu was open arrives now.
+      if (flags == win::kMenuClosedFlags) page_->ShowFocus();
     };
     handlers.command = [window](int command) { win::PostCommand(window, command, 0); };
     menu_ = new MainMenu(menuBar(), res::MainMenu(), std::move(handlers));

@@ -6,6 +6,7 @@
 
 #include "platform/qt/control_views.h"
 #include "platform/qt/qt_text.h"
+#include "resources/accessible_names.h"
 
 namespace tw::qt {
 
@@ -24,7 +25,16 @@ class StaticView : public QLabel, public ControlView {
   }
   QWidget* widget() override { return this; }
   void Refresh() override {
-    if (const win::Control* c = control()) setText(WithoutMnemonics(c->text()));
+    const win::Control* c = control();
+    if (c == nullptr) return;
+    setText(WithoutMnemonics(c->text()));
+    // The control this text tells about carries it as its description, which a screen reader reads
+    // with it (a list's count or summary line, a radio button's "<- viewing" mark).
+    if (const int described = res::LabelledControl(id());
+        described != 0 && parentWidget() != nullptr)
+      if (auto* target = parentWidget()->findChild<QWidget*>(ControlObjectName(described),
+                                                             Qt::FindDirectChildrenOnly))
+        if (target->accessibleDescription() != text()) target->setAccessibleDescription(text());
   }
 };
 

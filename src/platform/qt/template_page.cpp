@@ -12,6 +12,9 @@ TemplatePage::TemplatePage(win::Hwnd window, QWidget* parent) : QWidget(parent),
   setFixedSize(DluToPixelsX(layout.width, units_), DluToPixelsY(layout.height, units_));
   for (int i = 0; i < static_cast<int>(w->controls.size()); ++i)
     views_.push_back(CreateControlView(window, i, this, units_));
+  // Once more with every view there: a label tells the control it describes, which may stand after
+  // it in the template.
+  for (ControlView* view : views_) view->Refresh();
 }
 
 ControlView* TemplatePage::FindView(int id) const {
@@ -23,9 +26,13 @@ ControlView* TemplatePage::FindView(int id) const {
 void TemplatePage::ShowFocus() {
   const win::Window* w = win::GetWindow(window_);
   if (w == nullptr || w->focus == 0) return;
+  // While a menu is open the keyboard is the menu's: a control taking the focus then would be told
+  // to assistive technology between every two items. The window's own focus is compared, not the
+  // application's, which a menu or another window may hold.
+  if (QApplication::activePopupWidget() != nullptr) return;
   ControlView* view = FindView(w->focus);
   if (view == nullptr) return;
-  if (ViewOfWidget(QApplication::focusWidget()) == view) return;
+  if (ViewOfWidget(window()->focusWidget()) == view) return;
   view->focus_widget()->setFocus(Qt::OtherFocusReason);
 }
 
