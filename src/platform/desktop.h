@@ -70,6 +70,10 @@ class Desktop {
   // ":", and one that begins with "7" or "8" (the countdown's quiet minutes), takes the type away
   // so the pop-up shows its own contents.
   virtual void DrawBigCountdown(Hwnd popup, std::string_view text) = 0;
+  // Tells assistive technology a time of the countdown ("7:00 left for the oral exam", "Time is
+  // up!"), as a screen reader speaks a timer: at the times the countdown picks, not each second.
+  // A front end without assistive technology has nothing to do.
+  virtual void AnnounceCountdown(std::string_view /*text*/) {}
 
   virtual void PlaySound(std::string_view dos_path, unsigned flags) = 0;
   virtual bool OpenUrl(std::string_view url) = 0;              // never through a shell

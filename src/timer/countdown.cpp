@@ -48,6 +48,18 @@ void ShowCountdown(std::string_view display, std::string_view caption) {
 
 }  // namespace
 
+bool CountdownAnnounced(int previous_left, int left) {
+  if (left < 1) return false;
+  if (previous_left <= 0) return true;  // the first tick of a start
+  // A told time t lies in [left, previous_left): the last whole minute at or above left, or 30
+  // or 10 seconds.
+  const int minute = (left + 59) / 60 * 60;
+  if (minute < previous_left) return true;
+  for (const int t : {30, 10})
+    if (left <= t && t < previous_left) return true;
+  return false;
+}
+
 Text CountdownText(int seconds_left) {
   const int seconds = seconds_left % 60;
   Text text = IntToText(seconds_left / 60);
@@ -72,6 +84,7 @@ void StartOralTimer() {
   HoldScreenSaver();
   win::SetTimer(win::MainWindow(), kOralTimer, kTickMs);
   t.end_time = 0;
+  t.last_left = 0;  // the fresh start is told
   OralTimerTick();
 }
 
@@ -82,7 +95,10 @@ void OralTimerTick() {
   const int left = SecondsLeft(t.end_time, now);
   if (left >= 1) {
     const Text display = CountdownText(left);
-    ShowCountdown(display, display + " left for the oral exam");
+    const Text caption = display + " left for the oral exam";
+    ShowCountdown(display, caption);
+    if (CountdownAnnounced(t.last_left, left)) win::Services().AnnounceCountdown(caption);
+    t.last_left = left;
     return;
   }
   // The caption keeps "Time is up!" until something else replaces it.
@@ -91,7 +107,9 @@ void OralTimerTick() {
   win::KillTimer(win::MainWindow(), kOralTimer);
   GiveBackScreenSaver();
   t.running = false;
+  t.last_left = 0;
   ShowCountdown(kTimeIsUp, kTimeIsUp);
+  win::Services().AnnounceCountdown(kTimeIsUp);
 }
 
 void StopOralTimer() {

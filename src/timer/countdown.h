@@ -39,6 +39,11 @@ void DrawBigCountdown(win::Hwnd popup, std::string_view text);
 
 // "7:05", "0:59", "12:00": whole minutes, ":", two digits of seconds.
 Text CountdownText(int seconds_left);
+// Whether a tick that finds left seconds, after one that found previous_left (0: the first tick
+// of a start), reaches a time that is told to assistive technology: each whole minute, half a
+// minute and ten seconds before the end. A tick that came late and passed such a time tells it
+// too; the other seconds only count on in the captions.
+bool CountdownAnnounced(int previous_left, int left);
 // The seconds from now to end_time, both counted from the same midnight and end_time not wrapped:
 // a countdown that crosses midnight sees now start again from 0.
 int SecondsLeft(std::int32_t end_time, std::int32_t now);

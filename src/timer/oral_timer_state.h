@@ -17,6 +17,9 @@ struct OralTimerState {
   // The running countdown holds the screen saver off: one hold per countdown, however often it
   // is restarted, given back when it ends.
   bool holds_screen_saver = false;
+  // The seconds left at the last tick (0 before the first of a start), to tell assistive
+  // technology the times it passed.
+  int last_left = 0;
 };
 
 OralTimerState& OralTimer();

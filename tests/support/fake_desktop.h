@@ -86,6 +86,7 @@ class FakeDesktop : public win::Desktop {
   std::vector<ChartsShown> charts;
   bool charts_open = false;
   std::vector<std::string> big_countdowns;  // texts drawn on pop-ups
+  std::vector<std::string> announcements;   // countdown times told to assistive technology
   std::vector<std::string> popup_captions;
 
   // Moves both clocks on and runs the timers that fall due, tick by tick, pumping after each.
@@ -187,6 +188,7 @@ class FakeDesktop : public win::Desktop {
     popup_captions.emplace_back(caption);
   }
   void DrawBigCountdown(win::Hwnd, std::string_view text) override { big_countdowns.emplace_back(text); }
+  void AnnounceCountdown(std::string_view text) override { announcements.emplace_back(text); }
   void PlaySound(std::string_view dos_path, unsigned) override { sounds.emplace_back(dos_path); }
   bool OpenUrl(std::string_view url) override {
     urls.emplace_back(url);

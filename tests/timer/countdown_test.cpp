@@ -27,6 +27,22 @@ TEST(SecondsLeft, CountsOnAcrossMidnightAndGoesBelowZeroForALateTick) {
   EXPECT_EQ(SecondsLeft(605, 610), -5);
 }
 
+TEST(CountdownAnnounced, TellsTheStartEachMinuteHalfAMinuteAndTenSecondsOnly) {
+  const struct {
+    int previous, left;
+    bool told;
+  } cases[] = {
+      {0, 480, true},    {0, 59, true},    {0, 1, true},      // the first tick of a start
+      {480, 479, false}, {421, 420, true}, {420, 420, false},  // a second tick in one second
+      {61, 60, true},    {60, 59, false},  {45, 44, false},   {31, 30, true},
+      {30, 29, false},   {11, 10, true},   {10, 9, false},    {2, 1, false},
+      {422, 419, true},  {33, 28, true},   {12, 8, true},     {62, 58, true},  // late ticks
+      {125, 121, false}, {5, 0, false},    {1, -2, false},  // past the end: "Time is up!" says it
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(CountdownAnnounced(c.previous, c.left), c.told) << c.previous << " -> " << c.left;
+}
+
 class OralCountdown : public MainWindowTest {
  protected:
   void SetUp() override {
@@ -40,6 +56,21 @@ class OralCountdown : public MainWindowTest {
     MainWindowTest::TearDown();
   }
 };
+
+TEST_F(OralCountdown, TellsAssistiveTechnologyTheMinuteTheLastSecondsAndTheEndOnly) {
+  Command(kBeginOralTimerCommand);
+  desktop_.Advance(61000);
+  EXPECT_EQ(desktop_.announcements,
+            (std::vector<std::string>{"1:00 left for the oral exam", "0:30 left for the oral exam",
+                                      "0:10 left for the oral exam", "Time is up!"}));
+  // A restart is told afresh, whatever was told before.
+  desktop_.announcements.clear();
+  Command(kBeginOralTimerCommand);
+  desktop_.Advance(15000);
+  Command(kBeginOralTimerCommand);
+  EXPECT_EQ(desktop_.announcements, (std::vector<std::string>{"1:00 left for the oral exam",
+                                                              "1:00 left for the oral exam"}));
+}
 
 TEST_F(OralCountdown, AScreenSaverThatWasOffStaysOffWhenTheCountdownEnds) {
   desktop_.screen_saver_active = false;

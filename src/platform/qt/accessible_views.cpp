@@ -12,6 +12,7 @@
 #include <QRadioButton>
 
 #include "platform/qt/control_view.h"
+#include "platform/qt/countdown_accessibles.h"
 #include "platform/qt/menu_accessibles.h"
 #include "platform/qt/qt_text.h"
 #include "resources/accessible_names.h"
@@ -139,6 +140,7 @@ class BoxAccessible : public QAccessibleWidget {
 
 QAccessibleInterface* AccessibleView(const QString&, QObject* object) {
   if (QAccessibleInterface* menu = NewMenuAccessible(object)) return menu;
+  if (QAccessibleInterface* countdown = NewCountdownAccessible(object)) return countdown;
   auto* widget = qobject_cast<QWidget*>(object);
   if (widget == nullptr || dynamic_cast<ControlView*>(widget) == nullptr) return nullptr;
   if (auto* radio = qobject_cast<QRadioButton*>(widget))

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/qt/countdown_accessibles.h"
 #include "platform/qt/qt_text.h"
 
 namespace tw::qt {
@@ -38,6 +39,7 @@ class CountdownOverlay : public QWidget {
   void SetText(const QString& text) {
     text_ = text;
     LeaveButtonsOut();
+    setProperty(kCountdownTextProperty, text);  // what assistive technology reads
     raise();
     show();
     update();

@@ -90,8 +90,13 @@ class MenuItemAccessible : public QAccessibleInterface, public QAccessibleAction
     else if (auto* bar = qobject_cast<QMenuBar*>(owner)) place = bar->actionGeometry(action_);
     return QRect(owner->mapToGlobal(place.topLeft()), place.size());
   }
+  // An item the program marks is a check box: its state is spoken with it, which a menu item's
+  // check mark is not on this platform.
   QAccessible::Role role() const override {
-    return isValid() && action_->isSeparator() ? QAccessible::Separator : QAccessible::MenuItem;
+    if (!isValid()) return QAccessible::MenuItem;
+    if (action_->isSeparator()) return QAccessible::Separator;
+    return action_->property(kMarkableProperty).toBool() ? QAccessible::CheckBox
+                                                         : QAccessible::MenuItem;
   }
   QAccessible::State state() const override {
     QAccessible::State s;
@@ -171,7 +176,8 @@ ColumnMenuGrid* GridOf(const QMenu* menu) {
   return menu != nullptr ? menu->findChild<ColumnMenuGrid*>() : nullptr;
 }
 
-// One entry of a column pop-up: an item of the pop-up, named by its text, checkable.
+// One entry of a column pop-up: an item of the pop-up, named by its text, a check box as every
+// item the program marks.
 class ColumnEntryAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
  public:
   ColumnEntryAccessible(QMenu* menu, int index) : menu_(menu), index_(index) {}
@@ -203,7 +209,7 @@ class ColumnEntryAccessible : public QAccessibleInterface, public QAccessibleAct
     const QRect place = grid->EntryRect(grid->EntryCommand(index_));
     return QRect(grid->mapToGlobal(place.topLeft()), place.size());
   }
-  QAccessible::Role role() const override { return QAccessible::MenuItem; }
+  QAccessible::Role role() const override { return QAccessible::CheckBox; }
   QAccessible::State state() const override {
     QAccessible::State s;
     if (!isValid()) {

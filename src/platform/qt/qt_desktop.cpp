@@ -11,6 +11,7 @@
 
 #include "platform/dos_fs.h"
 #include "platform/qt/charts_window.h"
+#include "platform/qt/countdown_accessibles.h"
 #include "platform/qt/countdown_overlay.h"
 #include "platform/qt/desktop_open.h"
 #include "platform/qt/dialog_view.h"
@@ -191,6 +192,13 @@ void QtDesktop::SetPopupCaption(win::Hwnd popup, std::string_view caption) {
 void QtDesktop::DrawBigCountdown(win::Hwnd popup, std::string_view text) {
   if (popup_views_.count(popup) == 0) return;  // only over a pop-up, never the main window
   DrawBigCountdownOn(WidgetOf(popup), text);
+}
+
+void QtDesktop::AnnounceCountdown(std::string_view text) {
+  // In the window that is open on top, where a screen reader's attention is.
+  QWidget* window = open_popups_.empty() ? nullptr : WidgetOf(open_popups_.back());
+  if (window == nullptr && main_view_) window = main_view_->widget();
+  AnnounceCountdownIn(window, FromAnsi(text));
 }
 
 // ---- modal windows -----------------------------------------------------------------------------

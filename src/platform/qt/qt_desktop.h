@@ -46,6 +46,7 @@ class QtDesktop : public QObject, public win::Desktop {
   win::Hwnd LastActivePopup(win::Hwnd main) override;
   void SetPopupCaption(win::Hwnd popup, std::string_view caption) override;
   void DrawBigCountdown(win::Hwnd popup, std::string_view text) override;
+  void AnnounceCountdown(std::string_view text) override;
   void PlaySound(std::string_view dos_path, unsigned flags) override;
   bool OpenUrl(std::string_view url) override;
   bool OpenTextFile(std::string_view dos_path) override;
