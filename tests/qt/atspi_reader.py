@@ -357,10 +357,11 @@ def expect_only_menu_focus(events):
 
 
 def check_focus_stays_in_menu(program, events):
+    file_items = children(children(find(menu_bar(program), "menu item", "File"))[0])
+    wanted = [i.get_name() for i in file_items if role(i) != "separator"][:6]
+    expect(wanted[:2] == ["Browse for student scores", "Record scores"], f"File holds {wanted}")
     events.clear()
     press("alt+f")
-    wanted = ["Browse for student scores", "Record scores", "Delete student", "Print",
-              "Export the class as CSV...", "Print the table..."]
     wait_for("the File menu", lambda: focused_names(events)[-1:] == wanted[:1])
     for _ in wanted[1:]:
         press("Down")

@@ -1,24 +1,9 @@
 // The charts window of a run without a screen: what it shows goes into the transcript, each time
 // it opens, is raised or changes.
-#include <charconv>
-
+#include "platform/chart_text.h"
 #include "platform/headless/runner.h"
 
 namespace tw::headless {
-
-namespace {
-
-// A whole number as it is, anything else with two decimals, in any locale.
-std::string Number(double value) {
-  char text[32];
-  const bool whole = value == static_cast<double>(static_cast<long long>(value));
-  const auto end = whole ? std::to_chars(text, text + sizeof text, static_cast<long long>(value))
-                         : std::to_chars(text, text + sizeof text, value,
-                                         std::chars_format::fixed, 2);
-  return std::string(text, end.ptr);
-}
-
-}  // namespace
 
 void Runner::OpenCharts(const win::ChartsContent& content) {
   EmitCharts(charts_open_ ? "charts window raised " : "charts window opened ", content);
@@ -60,13 +45,13 @@ void Runner::EmitChart(const win::BarChart& chart) {
   const std::string line =
       chart.line_name.empty()
           ? std::string()
-          : ", line " + Quote(chart.line_name) + " at " + Number(chart.line_value);
+          : ", line " + Quote(chart.line_name) + " at " + win::ChartNumber(chart.line_value);
   Emit("chart " + Quote(chart.title) + ": " + Quote(chart.value_axis) + " 0 to " +
-       Number(chart.axis_max) + ", bars " + Quote(chart.bar_name) + line);
+       win::ChartNumber(chart.axis_max) + ", bars " + Quote(chart.bar_name) + line);
   ++depth_;
   if (!chart.empty_text.empty()) Emit("shows " + Quote(chart.empty_text));
   for (const win::ChartBar& bar : chart.bars)
-    Emit(Quote(bar.label) + " " + (bar.drawn ? Number(bar.value) : std::string("no bar")));
+    Emit(Quote(bar.label) + " " + (bar.drawn ? win::ChartNumber(bar.value) : std::string("no bar")));
   --depth_;
 }
 

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeySequence>
@@ -141,6 +142,9 @@ class BoxAccessible : public QAccessibleWidget {
 QAccessibleInterface* AccessibleView(const QString&, QObject* object) {
   if (QAccessibleInterface* menu = NewMenuAccessible(object)) return menu;
   if (QAccessibleInterface* countdown = NewCountdownAccessible(object)) return countdown;
+  // A chart, named by its title and described by its figures (the charts window sets both).
+  if (auto* chart = qobject_cast<QChartView*>(object))
+    return new QAccessibleWidget(chart, QAccessible::Chart);
   auto* widget = qobject_cast<QWidget*>(object);
   if (widget == nullptr || dynamic_cast<ControlView*>(widget) == nullptr) return nullptr;
   if (auto* radio = qobject_cast<QRadioButton*>(widget))

@@ -15,6 +15,7 @@
 #include <QValueAxis>
 #include <algorithm>
 
+#include "platform/chart_text.h"
 #include "platform/qt/qt_text.h"
 
 namespace tw::qt {
@@ -158,6 +159,9 @@ void ChartsWindow::ShowChart(const win::BarChart& chart, Panel& panel) {
   delete old;
   panel.empty->setText(FromAnsi(chart.empty_text));
   panel.empty->setVisible(!chart.empty_text.empty());
+  // A screen reader reads the chart by its title and its figures.
+  panel.view->setAccessibleName(FromAnsi(chart.title));
+  panel.view->setAccessibleDescription(FromAnsi(win::ChartFiguresText(chart)));
 }
 
 }  // namespace tw::qt
