@@ -420,8 +420,10 @@ def check_charts(program):
         (w for w in children(program.app) if w.get_name().startswith("Vorendale charts")), None))
     charts = [n for n in walk(window) if role(n) == "chart"]
     names = [c.get_name() for c in charts]
-    expect(names == ["Scores of the selected student", "Class average of 1 student"],
+    expect(names[:2] == ["Scores of the selected student", "Class average of 1 student"],
            f"charts named {names}")
+    expect(find(window, "table", "Statistics of each exercise") is not None,
+           "no table of statistics")
     for chart in charts:
         expect(chart.get_description(), f"chart {chart.get_name()!r} tells no figures")
     expect("Lesson 1" in charts[1].get_description(),

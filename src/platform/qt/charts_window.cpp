@@ -91,6 +91,7 @@ ChartsWindow::ChartsWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
   auto* figures_layout = new QVBoxLayout(figures);
   statistics_ = new QTableWidget(figures);
   statistics_->setObjectName("statisticsTable");
+  statistics_->setAccessibleName(tr("Statistics of each exercise"));
   statistics_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   statistics_->verticalHeader()->setDefaultSectionSize(statistics_->fontMetrics().height() + 8);
   figures_layout->addWidget(statistics_);
