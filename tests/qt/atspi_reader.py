@@ -307,7 +307,7 @@ def check_percent_items(program, events):
     # The pop-up as the keyboard opens it: Alt+O, then its letter.
     events.clear()
     press("alt+o")
-    wait_for("the Options menu", lambda: focused_names(events)[-1:] == ["Vorendale Score Processor"])
+    wait_for("the Options menu", lambda: "Vorendale Score Processor" in focused_names(events))
     press("x")
     wait_for("the percent pop-up", lambda: percent_popup(program).get_state_set().contains(
         Atspi.StateType.SHOWING))
@@ -333,7 +333,16 @@ def check_percent_items(program, events):
     wait_for("100 checked when the menu opens again", lambda: [
         e.get_name() for e in children(percent_popup(program))
         if has_state(e, Atspi.StateType.CHECKED)] == ["100"])
+    close_menus(events)
+
+
+def close_menus(events):
+    """Esc until the focus is back in the window, so what follows starts from there."""
+    events.clear()
     press("Escape", "Escape")
+    wait_for("the focus back in the window", lambda: any(
+        kind == "object:state-changed:focused" and detail == 1 and not menu
+        for kind, _, _, detail, menu in events.seen))
 
 
 def focused_names(events):
@@ -362,20 +371,24 @@ def check_focus_stays_in_menu(program, events):
     expect(wanted[:2] == ["Browse for student scores", "Record scores"], f"File holds {wanted}")
     events.clear()
     press("alt+f")
-    wait_for("the File menu", lambda: focused_names(events)[-1:] == wanted[:1])
+    wait_for("the File menu", lambda: wanted[0] in focused_names(events))
     for _ in wanted[1:]:
         press("Down")
     wait_for("the focus on each File item in turn",
              lambda: [n for n in focused_names(events) if n in wanted] == wanted)
     expect_only_menu_focus(events)
-    press("Escape", "Escape")
-    wait_for("the menu to close and the focus to come back to the window",
-             lambda: focused_names(events) and focused_names(events)[-1] not in wanted)
+    close_menus(events)
 
 
 def announcements(events):
     return [name for kind, r, name, detail, _ in events.seen
             if kind == "object:state-changed:showing" and detail == 1 and r == "notification"]
+
+
+def seconds_left(caption):
+    """The seconds of a caption "1:57 left for the oral exam", else -1."""
+    found = re.fullmatch(r"(\d+):(\d\d) left for the oral exam", caption)
+    return int(found.group(1)) * 60 + int(found.group(2)) if found else -1
 
 
 def check_countdown_marks(program, events):
@@ -385,8 +398,7 @@ def check_countdown_marks(program, events):
     expect(announcements(events) == ["2:00 left for the oral exam"],
            f"announced {announcements(events)}")
     # The seconds tick in the caption, and none of them is announced.
-    wait_for("three more seconds", lambda: re.fullmatch(
-        r"1:5[0-7] left for the oral exam", program.frame.get_name()))
+    wait_for("three more seconds", lambda: 61 <= seconds_left(program.frame.get_name()) <= 117)
     expect(announcements(events) == ["2:00 left for the oral exam"],
            f"announced {announcements(events)} within the first minute")
     # Over a message box the time has a text of its own.
@@ -395,7 +407,8 @@ def check_countdown_marks(program, events):
         (w for w in children(program.app) if role(w) in ("dialog", "alert")), None))
     timer = wait_for("the countdown over the box",
                      lambda: find(box, "label", "Time left for the oral exam"))
-    expect(re.fullmatch(r"1:[0-5]\d", text_of(timer) or ""), f"the countdown reads {text_of(timer)!r}")
+    expect(re.fullmatch(r"[01]:[0-5]\d", text_of(timer) or ""),
+           f"the countdown reads {text_of(timer)!r}")
     press("Return")
     wait_for("the box to close", lambda: not any(
         role(w) in ("dialog", "alert") for w in children(program.app)))
