@@ -41,6 +41,7 @@ class RealClockDesktop final : public win::Desktop {
   bool GetOpenFileName(const win::OpenFileRequest&, std::string&) override { return false; }
   bool GetSaveFileName(const win::SaveFileRequest&, std::string&) override { return false; }
   void PrintTable(const win::PrintedTable&, const win::FileRefusal&) override {}
+  void PrintReportCards(const win::ReportCards&, const win::FileRefusal&) override {}
   win::LResult DialogBox(win::Hwnd, const res::DialogTemplate&, win::DlgProc) override {
     return win::IDCANCEL;
   }

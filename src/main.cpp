@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
 #ifdef TALLWICK_WITH_QT
   front_ends.window = &tw::qt::RunQtFrontEnd;
   front_ends.pdf = &tw::qt::RunPdfExport;
+  front_ends.report_cards = &tw::qt::RunReportCardsPdf;
 #endif
   return tw::RunProgram(argc, argv, front_ends);
 }

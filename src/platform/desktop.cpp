@@ -32,6 +32,9 @@ class NoDesktop final : public Desktop {
   void PrintTable(const PrintedTable&, const FileRefusal&) override {
     NoFrontEnd("the print preview");
   }
+  void PrintReportCards(const ReportCards&, const FileRefusal&) override {
+    NoFrontEnd("the print preview");
+  }
   LResult DialogBox(Hwnd, const res::DialogTemplate&, DlgProc) override { NoFrontEnd("a dialog"); }
   bool ShiftHeld() override { return false; }
   Hwnd LastActivePopup(Hwnd main) override { return main; }

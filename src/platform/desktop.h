@@ -9,6 +9,7 @@
 
 #include "platform/chart_content.h"
 #include "platform/printed_table.h"
+#include "platform/report_cards.h"
 #include "platform/window_engine.h"  // DlgProc
 #include "platform/window_messages.h"
 #include "resources/resource_types.h"
@@ -59,6 +60,8 @@ class Desktop {
   // Modal: shows the table in a print preview, from which the person prints it (to a printer or
   // a PDF file) or closes it; a PDF file that refusal refuses is told and not written.
   virtual void PrintTable(const PrintedTable& table, const FileRefusal& refusal) = 0;
+  // Modal: the report cards in the same print preview, a page a card.
+  virtual void PrintReportCards(const ReportCards& cards, const FileRefusal& refusal) = 0;
   // Modal: runs the dialog created from layout with proc until EndDialog; returns its result.
   virtual LResult DialogBox(Hwnd owner, const res::DialogTemplate& layout, DlgProc proc) = 0;
 

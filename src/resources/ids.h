@@ -35,6 +35,7 @@ inline constexpr int kUndoDataFileChangeCommand = 314;  // File "&Undo last chan
 // File "Restore an &older version of the data file...": the versions kept, in dialog "P"
 inline constexpr int kRestoreVersionCommand = 315;
 inline constexpr int kFillGradebookCommand = 316;  // File "Fill in a &gradebook file..."
+inline constexpr int kReportCardsCommand = 317;    // File "Report c&ards..."
 inline constexpr int kUpdateDisksNowCommand = 340;
 inline constexpr int kExitCommand = 350;
 inline constexpr int kWebUpdateCommand = 997;

@@ -18,6 +18,7 @@ constexpr MenuItem kFileItems[] = {
     {K::kCommand, "&Export the class as CSV...", kExportCsvCommand},
     {K::kCommand, "Fill in a &gradebook file...", kFillGradebookCommand},
     {K::kCommand, "Print the &table...", kPrintTableCommand},
+    {K::kCommand, "Report c&ards...", kReportCardsCommand},
     {K::kCommand, "&Charts...", kChartsCommand},
     {K::kCommand, "&Undo last change of the data file", kUndoDataFileChangeCommand},
     {K::kCommand, "Restore an &older version of the data file...", kRestoreVersionCommand},

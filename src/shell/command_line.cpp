@@ -48,6 +48,7 @@ constexpr TextOption kTextOptions[] = {
     {"--now", &LaunchOptions::now},
     {"--export-csv", &LaunchOptions::export_csv},
     {"--pdf", &LaunchOptions::pdf},
+    {"--report-cards", &LaunchOptions::report_cards},
 };
 
 const TextOption* FindTextOption(std::string_view arg) {
@@ -64,6 +65,7 @@ std::string UsageText() {
          "       tallwick [OPTIONS] --export-csv OUT.csv DATAFILE\n"
          "       tallwick [OPTIONS] --pdf OUT.pdf DATAFILE\n"
          "       tallwick [OPTIONS] --fill-gradebook GRADEBOOK.csv OUT.csv DATAFILE\n"
+         "       tallwick [OPTIONS] --report-cards OUT.pdf DATAFILE\n"
          "\n"
          "Tallwick records students' scores of the Vorendale and Quillfen tutors into class data\n"
          "files. Without --script it opens its window.\n"
@@ -89,6 +91,8 @@ std::string UsageText() {
          "  --fill-gradebook GRADEBOOK.csv OUT.csv\n"
          "                         fill a gradebook file downloaded from a course system with the\n"
          "                         class of DATAFILE and write it to OUT.csv, without a window\n"
+         "  --report-cards OUT.pdf print a report card for each student of DATAFILE to OUT.pdf,\n"
+         "                         a page a student, without a window, and exit\n"
          "  --                     what follows is the program's own argument: a data file\n"
          "                         (.SCO, .QFO) or an old data file (.TH)\n";
 }
@@ -182,7 +186,8 @@ int RunProgram(int argc, char** argv, const FrontEnds& front_ends) {
   const std::tuple<const char*, bool, FrontEnd> window_less[] = {
       {"--export-csv", options->export_csv.has_value(), front_ends.export_csv},
       {"--pdf", options->pdf.has_value(), front_ends.pdf},
-      {"--fill-gradebook", options->fill_gradebook.has_value(), front_ends.fill_gradebook}};
+      {"--fill-gradebook", options->fill_gradebook.has_value(), front_ends.fill_gradebook},
+      {"--report-cards", options->report_cards.has_value(), front_ends.report_cards}};
   const char* first_asked = nullptr;
   for (const auto& [option, asked, front_end] : window_less) {
     if (!asked) continue;

@@ -4,6 +4,7 @@
 #include "database/delete_student.h"
 #include "database/gradebook_command.h"
 #include "database/print_table_command.h"
+#include "database/report_cards_command.h"
 #include "database/report.h"
 #include "database/restore_version.h"
 #include "database/undo_change.h"
@@ -66,6 +67,11 @@ CommandOutcome ExportCsvCommand(int, int) {
 
 CommandOutcome FillGradebookMenuCommand(int, int) {
   FillGradebookCommand();
+  return CommandOutcome::kDefault;
+}
+
+CommandOutcome ReportCardsMenuCommand(int, int) {
+  ReportCardsCommand();
   return CommandOutcome::kDefault;
 }
 
@@ -161,6 +167,7 @@ const CommandEntry kCommands[] = {
     {kPrintCommand, kPrintCommand, &ReportCommand},
     {kExportCsvCommand, kExportCsvCommand, &ExportCsvCommand},
     {kFillGradebookCommand, kFillGradebookCommand, &FillGradebookMenuCommand},
+    {kReportCardsCommand, kReportCardsCommand, &ReportCardsMenuCommand},
     {kPrintTableCommand, kPrintTableCommand, &PrintTableCommand},
     {kRecordCommand, kRecordCommand, &RecordScoresCommand},
     {kBrowseCommand, kBrowseCommand, &BrowseCommand},

@@ -28,6 +28,8 @@ const CommandHelp kCommandHelp[] = {
      "Delete student's scores from the score data file"},
     {kPrintCommand, kPrintCommand, "Put score-list into Notepad (print from there)"},
     {kExportCsvCommand, kExportCsvCommand, "Save the class as a CSV table for a spreadsheet"},
+    {kReportCardsCommand, kReportCardsCommand,
+     "Print a page for each student with their scores against the class's"},
     {kFillGradebookCommand, kFillGradebookCommand,
      "Put the scores into a gradebook file from the school's course system"},
     {kPrintTableCommand, kPrintTableCommand, "Print the class as a table, or save it as PDF"},

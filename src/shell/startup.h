@@ -26,6 +26,7 @@ struct LaunchOptions {
   bool refuse_shortcut = false;           // --refuse-shortcut: the script's desktop opens no web address
   std::optional<std::string> export_csv;  // --export-csv OUT.csv: write the class of the data file
   std::optional<std::string> pdf;         // --pdf OUT.pdf: print the class of the data file to PDF
+  std::optional<std::string> report_cards;  // --report-cards OUT.pdf: a page a student
   struct Gradebook {
     std::string gradebook, out;
   };
@@ -57,6 +58,7 @@ struct FrontEnds {
   FrontEnd export_csv = nullptr;  // --export-csv: the class of a data file as CSV, no window
   FrontEnd pdf = nullptr;         // --pdf: the class as a PDF table; nullptr in a build without Qt
   FrontEnd fill_gradebook = nullptr;  // --fill-gradebook: a course system's gradebook filled in
+  FrontEnd report_cards = nullptr;    // --report-cards: PDF; nullptr in a build without Qt
 };
 
 // Reads the command line, starts the chosen front end (the script front end for --script, else

@@ -18,10 +18,15 @@
 #include <cstdlib>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 
+#include <unistd.h>
+
+#include "database/report_card_content.h"
 #include "platform/dos_fs.h"
 #include "platform/qt/main_menu.h"
 #include "platform/qt/main_window_view.h"
+#include "platform/qt/report_card_painter.h"
 #include "qt/countdown_time_left.h"
 #include "qt/picture_fixture.h"
 #include "shell/program_state.h"
@@ -85,6 +90,27 @@ TEST_F(ManualPictures, TheChartsOfAStudentAndOfTheClass) {
   // One line of figures for each exercise of the class chart.
   EXPECT_EQ(desktop_->charts()->statistics_table()->rowCount(), 4);
   Save(Framed(desktop_->charts()), "statistics.png");
+}
+
+// The report card of a student, as the print preview and --report-cards lay it out: its PDF page
+// as pdftoppm draws it.
+TEST_F(ManualPictures, TheReportCardOfAStudent) {
+  if (std::system("command -v pdftoppm >/dev/null 2>&1") != 0) GTEST_SKIP() << "no pdftoppm";
+  ClassShown();
+  PickStudent("Lee, Bo");
+  const win::ReportCards cards = ReadReportCards();
+  ASSERT_EQ(cards.cards.size(), 1u) << "the one-student view makes the card of that student";
+  const std::string pdf = qt::ReportCardsPdf(cards);
+  ASSERT_FALSE(pdf.empty());
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                       ("tallwick-card-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  { std::ofstream(folder / "card.pdf", std::ios::binary) << pdf; }
+  const std::string to_png = "pdftoppm -png -r 60 -singlefile \"" + (folder / "card.pdf").string() +
+                             "\" \"" + (folder / "card").string() + "\"";
+  ASSERT_EQ(std::system(to_png.c_str()), 0);
+  Save(QImage(QString::fromStdString((folder / "card.png").string())), "report-card.png");
+  std::filesystem::remove_all(folder);
 }
 
 // A ten-minute oral countdown over the question for the next disk: the type at 9:30, the

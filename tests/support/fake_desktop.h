@@ -71,6 +71,7 @@ class FakeDesktop : public win::Desktop {
   std::vector<win::OpenFileRequest> open_file_requests;
   std::vector<win::SaveFileRequest> save_file_requests;
   std::vector<win::PrintedTable> printed_tables;  // shown in the print preview
+  std::vector<win::ReportCards> printed_cards;  // shown in the print preview
   std::vector<Dialog> dialogs;
   std::vector<std::string> sounds;  // DOS paths played
   std::vector<std::string> urls;
@@ -154,6 +155,9 @@ class FakeDesktop : public win::Desktop {
 
   void PrintTable(const win::PrintedTable& table, const win::FileRefusal&) override {
     printed_tables.push_back(table);
+  }
+  void PrintReportCards(const win::ReportCards& cards, const win::FileRefusal&) override {
+    printed_cards.push_back(cards);
   }
 
   win::LResult DialogBox(win::Hwnd, const res::DialogTemplate& layout, win::DlgProc proc) override {

@@ -11,6 +11,8 @@
 #include "database/kept_files.h"
 #include "database/print_table_command.h"
 #include "database/printed_class_table.h"
+#include "database/report_card_content.h"
+#include "database/report_cards_command.h"
 #include "platform/dos_fs.h"
 #include "platform/dos_plain_file.h"
 #include "platform/headless/headless_runner.h"
@@ -98,16 +100,31 @@ int RunCsvExport(const LaunchOptions& options) {
                            [](const std::string& out) { return ExportClassCsv(out); });
 }
 
+// Writes the document that make gives, unless out is refused or the lists show no class.
+std::string WriteDocument(const std::string& out, const char* nothing_message,
+                          const std::function<std::string()>& make) {
+  if (std::string refusal = KeptFileRefusal(out); !refusal.empty()) return refusal;
+  if (!ClassListed()) return nothing_message;
+  const std::string document = make();
+  if (document.empty() || !dos::ReplaceFile(out, document))
+    return "I couldn't write " + out + ". Is the disk full or write-protected?";
+  return "";
+}
+
 int RunTableExport(const LaunchOptions& options, const std::string& out_argument,
                    const char* option, const TableRenderer& render) {
   return RunDataFileExport(options, out_argument, option, [&](const std::string& out) {
-    if (std::string refusal = KeptFileRefusal(out); !refusal.empty()) return refusal;
-    if (!ClassListed()) return std::string(kNothingToPrintMessage);
-    const std::string document = render(ReadPrintedClassTable());
-    if (document.empty() || !dos::ReplaceFile(out, document))
-      return "I couldn't write " + out + ". Is the disk full or write-protected?";
-    return std::string();
+    return WriteDocument(out, kNothingToPrintMessage,
+                         [&] { return render(ReadPrintedClassTable()); });
   });
+}
+
+int RunReportCardsExport(const LaunchOptions& options, const CardsRenderer& render) {
+  return RunDataFileExport(options, *options.report_cards, "--report-cards",
+                           [&](const std::string& out) {
+                             return WriteDocument(out, kNoReportCardsMessage,
+                                                  [&] { return render(ReadReportCards()); });
+                           });
 }
 
 }  // namespace tw::headless

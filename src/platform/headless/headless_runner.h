@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/printed_table.h"
+#include "platform/report_cards.h"
 #include "shell/startup.h"
 
 namespace tw::headless {
@@ -38,5 +39,10 @@ using TableRenderer = std::function<std::string(const win::PrintedTable& table)>
 // lay out pages (the Qt front end's PDF).
 int RunTableExport(const LaunchOptions& options, const std::string& out_argument,
                    const char* option, const TableRenderer& render);
+
+// The bytes of a document of report cards; empty when it cannot be made.
+using CardsRenderer = std::function<std::string(const win::ReportCards& cards)>;
+// --report-cards: the class's report cards, rendered by a front end that lays out pages.
+int RunReportCardsExport(const LaunchOptions& options, const CardsRenderer& render);
 
 }  // namespace tw::headless

@@ -46,6 +46,7 @@ class Runner final : public win::Desktop {
   bool GetOpenFileName(const win::OpenFileRequest& request, std::string& dos_path) override;
   bool GetSaveFileName(const win::SaveFileRequest& request, std::string& dos_path) override;
   void PrintTable(const win::PrintedTable& table, const win::FileRefusal& refusal) override;
+  void PrintReportCards(const win::ReportCards& cards, const win::FileRefusal& refusal) override;
   win::LResult DialogBox(win::Hwnd owner, const res::DialogTemplate& layout,
                          win::DlgProc proc) override;
   bool ShiftHeld() override { return shift_held_; }

@@ -32,4 +32,23 @@ void Runner::PrintTable(const win::PrintedTable& table, const win::FileRefusal&)
   Emit("print preview closed");
 }
 
+// A page a card: its student, each exercise with the score and the class's mean, the summary.
+void Runner::PrintReportCards(const win::ReportCards& cards, const win::FileRefusal&) {
+  Emit("print preview of report cards " + Quote(cards.class_name) + ": " +
+       std::to_string(cards.cards.size()) + (cards.cards.size() == 1 ? " page" : " pages"));
+  ++depth_;
+  Emit(Quote(cards.title) + ", bars " + Quote(cards.score_heading) + ", line " +
+       Quote(cards.expected_label));
+  for (const win::ReportCard& card : cards.cards) {
+    Emit("page " + Quote(card.student) + ": " + Quote(card.summary));
+    ++depth_;
+    for (const win::ReportCard::Line& line : card.lines)
+      Emit(Quote(line.exercise) + " " + (line.faked ? "!" : "") + Quote(line.score) +
+           ", class " + (line.class_mean.empty() ? "-" : line.class_mean));
+    --depth_;
+  }
+  --depth_;
+  Emit("print preview closed");
+}
+
 }  // namespace tw::headless

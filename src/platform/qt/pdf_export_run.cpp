@@ -1,22 +1,36 @@
 #include "platform/qt/pdf_export_run.h"
 
 #include <QGuiApplication>
+#include <functional>
 #include <memory>
 
 #include "platform/headless/headless_runner.h"
+#include "platform/qt/report_card_painter.h"
 #include "platform/qt/table_painter.h"
 
 namespace tw::qt {
 
-int RunPdfExport(const LaunchOptions& options) {
+namespace {
+
+// Runs export with an application for fonts and pages, never a screen: the run opens no window.
+int WithPages(const std::function<int()>& export_run) {
   static int argc = 1;
   static char name[] = "tallwick";
   static char* argv[] = {name, nullptr};
-  // Fonts and pages need an application, never a screen: the run opens no window.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   std::unique_ptr<QGuiApplication> app;
   if (QCoreApplication::instance() == nullptr) app = std::make_unique<QGuiApplication>(argc, argv);
-  return headless::RunTableExport(options, *options.pdf, "--pdf", &TablePdf);
+  return export_run();
+}
+
+}  // namespace
+
+int RunPdfExport(const LaunchOptions& options) {
+  return WithPages([&] { return headless::RunTableExport(options, *options.pdf, "--pdf", &TablePdf); });
+}
+
+int RunReportCardsPdf(const LaunchOptions& options) {
+  return WithPages([&] { return headless::RunReportCardsExport(options, &ReportCardsPdf); });
 }
 
 }  // namespace tw::qt

@@ -20,6 +20,7 @@
 #include "platform/qt/message_box.h"
 #include "platform/qt/open_file_dialog.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/report_card_painter.h"
 #include "platform/qt/save_file_dialog.h"
 #include "platform/qt/table_painter.h"
 #include "platform/qt/template_page.h"
@@ -243,35 +244,53 @@ bool QtDesktop::GetSaveFileName(const win::SaveFileRequest& request, std::string
 }
 
 void QtDesktop::PrintTable(const win::PrintedTable& table, const win::FileRefusal& refusal) {
+  RunPrintPreview(
+      table.title, table.document_name,
+      [&table](QPrinter& printer) { FitOrientation(printer, table); },
+      [&table](QPrinter& printer) { PaintTable(printer, table); }, refusal);
+}
+
+void QtDesktop::PrintReportCards(const win::ReportCards& cards, const win::FileRefusal& refusal) {
+  const std::string title = "Report cards  -  " + cards.class_name;
+  RunPrintPreview(
+      title, cards.document_name,
+      [](QPrinter& printer) { printer.setPageOrientation(QPageLayout::Portrait); },
+      [&cards](QPrinter& printer) { PaintReportCards(printer, cards); }, refusal);
+}
+
+void QtDesktop::RunPrintPreview(const std::string& title, const std::string& document_name,
+                                const std::function<void(QPrinter&)>& prepare,
+                                const std::function<void(QPrinter&)>& paint,
+                                const win::FileRefusal& refusal) {
   QPrinter printer(QPrinter::HighResolution);
   // The print dialog offers the document's name for a PDF file.
-  printer.setDocName(FromAnsi(table.document_name.empty() ? table.title : table.document_name));
+  printer.setDocName(FromAnsi(document_name.empty() ? title : document_name));
   printer.setCreator(QStringLiteral("Tallwick"));
-  FitOrientation(printer, table);
+  prepare(printer);
   QPrintPreviewDialog preview(&printer, OwnerWidget(win::MainWindow()));
   preview.setObjectName(QStringLiteral("tallwick_print_preview"));
-  preview.setWindowTitle(FromAnsi(table.title));
-  // The preview asks again whenever the page setup changes; the table is laid out anew.
+  preview.setWindowTitle(FromAnsi(title));
+  // The preview asks again whenever the page setup changes; the document is laid out anew.
   // Printing to a PDF file names the file only now; a refused one is not painted, so its file is
   // never opened.
   connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-          [&table, &refusal, &preview](QPrinter* target) {
+          [&title, &paint, &refusal, &preview](QPrinter* target) {
             if (target->outputFormat() == QPrinter::PdfFormat && refusal &&
                 !target->outputFileName().isEmpty()) {
               const std::string refused = refusal(
                   dos::ToDos(ToHostPath(QFileInfo(target->outputFileName()).absoluteFilePath())));
               if (!refused.empty()) {
-                MakeMessageBox(&preview, refused, table.title, win::MB_OK | win::MB_ICONEXCLAMATION)
+                MakeMessageBox(&preview, refused, title, win::MB_OK | win::MB_ICONEXCLAMATION)
                     ->exec();
                 return;
               }
             }
-            PaintTable(*target, table);
+            paint(*target);
           });
   // Readable at once: the page as wide as the preview, not the whole page in it.
   if (auto* fit_width = preview.findChild<QAction*>(QStringLiteral("fitWidthAction")))
     fit_width->trigger();
-  RunPopup(preview, table.title);
+  RunPopup(preview, title);
 }
 
 win::LResult QtDesktop::DialogBox(win::Hwnd owner, const res::DialogTemplate& layout,

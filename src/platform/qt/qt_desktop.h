@@ -25,6 +25,8 @@
 class QDialog;
 class QWidget;
 
+class QPrinter;
+
 namespace tw::qt {
 
 class WindowView;
@@ -40,6 +42,7 @@ class QtDesktop : public QObject, public win::Desktop {
   bool GetOpenFileName(const win::OpenFileRequest& request, std::string& dos_path) override;
   bool GetSaveFileName(const win::SaveFileRequest& request, std::string& dos_path) override;
   void PrintTable(const win::PrintedTable& table, const win::FileRefusal& refusal) override;
+  void PrintReportCards(const win::ReportCards& cards, const win::FileRefusal& refusal) override;
   win::LResult DialogBox(win::Hwnd owner, const res::DialogTemplate& layout,
                          win::DlgProc proc) override;
   bool ShiftHeld() override;
@@ -86,6 +89,13 @@ class QtDesktop : public QObject, public win::Desktop {
   void ClosePopup(win::Hwnd popup);
   // Runs dialog modally as a pop-up of the engine captioned caption, until it is closed.
   void RunPopup(QDialog& dialog, std::string_view caption);
+  // The print preview of a document (document_name, where not empty, is what the print dialog
+  // offers as the PDF file's name): prepare sets the printer up once, paint lays the document
+  // out on it each time the preview asks; a PDF file that refusal refuses is told, not written.
+  void RunPrintPreview(const std::string& title, const std::string& document_name,
+                       const std::function<void(QPrinter&)>& prepare,
+                       const std::function<void(QPrinter&)>& paint,
+                       const win::FileRefusal& refusal);
 
   std::unique_ptr<WindowView> main_view_;
   std::map<win::Hwnd, WindowView*> popup_views_;
