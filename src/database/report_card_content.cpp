@@ -1,5 +1,6 @@
 #include "database/report_card_content.h"
 
+#include "database/class_file_name.h"
 #include "database/printed_class_table.h"
 #include "database/report_layout.h"
 #include "database/score_string.h"

@@ -23,6 +23,7 @@ struct ReportCard {
 
 struct ReportCards {
   std::string class_name;         // the data file's name
+  std::string document_name;      // what the cards are called as a file, without extension
   std::string title;              // the tutor and the day they were made, as the report heads it
   std::string score_heading;      // "Percent" or "Level"
   double axis_max = 100;          // the bars run from 0 to this
