@@ -6,11 +6,14 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <map>
+
 #include "platform/qt/dialog_units.h"
 #include "platform/qt/main_menu.h"
 #include "platform/qt/main_window_view.h"
 #include "platform/qt/template_page.h"
 #include "qt/qt_window_fixture.h"
+#include "resources/ids.h"
 #include "resources/templates.h"
 
 namespace tw::testing {
@@ -42,6 +45,52 @@ TEST_F(QtMainWindowLayout, EveryControlStandsAtItsDialogUnitPlace) {
     ++checked;
   }
   EXPECT_EQ(checked, 18);  // the labels and frames without an id aside
+}
+
+// The window opens at the template's size and may be made larger (never smaller): the lists take
+// the room, the students list three fifths of the height, the exercises list the rest, and
+// the other controls keep their sizes, the right column its place from the right edge and the
+// rows under the exercises theirs from the bottom.
+TEST_F(QtMainWindowLayout, ALargerWindowGivesItsRoomToTheLists) {
+  ASSERT_TRUE(Start());
+  auto* view = dynamic_cast<qt::MainWindowView*>(MainView());
+  const qt::TemplatePage* page = view->page();
+  const QSize opened = page->size();
+  EXPECT_EQ(opened, page->sizeHint());
+  EXPECT_TRUE(MainView()->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+  std::map<int, QRect> before;
+  for (const res::ControlTemplate& t : res::kMainDialog.controls)
+    if (t.id >= 0) before[t.id] = Widget<QWidget>(t.id)->geometry();
+
+  MainView()->resize(MainView()->size() + QSize(200, 300));
+  Settle();
+  ASSERT_EQ(page->size(), opened + QSize(200, 300));
+  struct Case {
+    int id;
+    QPoint moved;
+    QSize grown;
+  } cases[] = {
+      {kStudentsList, {0, 0}, {200, 180}},      {kStudentsCaption, {0, 0}, {200, 0}},
+      {kExercisesCaption, {0, 180}, {200, 0}},  {kExercisesList, {0, 180}, {200, 120}},
+      {kStudentDiskBox, {200, 0}, {0, 0}},      {kDataFileBox, {200, 0}, {0, 0}},
+      {kRecordCommand, {200, 0}, {0, 0}},       {kBrowseCommand, {200, 0}, {0, 0}},
+      {kAutorecordCheck, {200, 0}, {0, 0}},     {kStudentDiskRadio, {200, 0}, {0, 0}},
+      {kDataFileRadio, {200, 0}, {0, 0}},       {kStudentDiskViewingLabel, {200, 0}, {0, 0}},
+      {kDataFileViewingLabel, {200, 0}, {0, 0}}, {kAllExercisesRadio, {0, 300}, {0, 0}},
+      {kSelectedExercisesRadio, {0, 300}, {0, 0}}, {kEveryStudentRadio, {0, 300}, {0, 0}},
+      {kOneStudentRadio, {0, 300}, {0, 0}},     {kPrintCommand, {200, 300}, {0, 0}},
+  };
+  ASSERT_EQ(std::size(cases), before.size()) << "a control without a row";
+  for (const Case& c : cases) {
+    const QRect was = before.at(c.id);
+    EXPECT_EQ(Widget<QWidget>(c.id)->geometry(),
+              QRect(was.topLeft() + c.moved, was.size() + c.grown))
+        << "control " << c.id;
+  }
+  // Smaller than the template it does not go.
+  MainView()->resize(100, 100);
+  Settle();
+  EXPECT_EQ(page->size(), opened);
 }
 
 TEST_F(QtMainWindowLayout, TenPointArialGivesWindowsDialogUnits) {

@@ -113,6 +113,32 @@ TEST_F(ManualPictures, TheReportCardOfAStudent) {
   std::filesystem::remove_all(folder);
 }
 
+// A class of 30 in a window made larger: the lists take the room, the other controls keep their
+// sizes, and every student shows without scrolling.
+TEST_F(ManualPictures, TheMainWindowMadeLargerForAClassOf30) {
+  const char* first[] = {"Ann", "Bo", "Cy", "Dee", "Eli", "Fay"};
+  const char* last[] = {"Smith", "Lee", "Park", "Moss", "Ortiz"};
+  std::string names = "[Names]\r\n";
+  for (const char* l : last)
+    for (const char* f : first) {
+      std::string scores;
+      for (int e = 0; e < 8; ++e) scores += static_cast<char>(50 + 55 + (e * 7 + f[0] + l[0]) % 45);
+      names += std::string(l) + ", " + f + "=" + scores + "\r\n";
+    }
+  std::string sets = "[Sets]\r\n";
+  for (int e = 1; e <= 8; ++e) sets += "Lesson " + std::to_string(e) + "=" + std::to_string(e) + "\r\n";
+  WriteHome("class.sco", sets + names);
+  QTest::mouseClick(Widget<QWidget>(kDataFileRadio), Qt::LeftButton);
+  Settle();
+  auto* students = Widget<QListWidget>(kStudentsList);
+  ASSERT_EQ(students->count(), 30);
+  MainView()->resize(MainView()->size() + QSize(120, 520));  // about a screen of 1024 rows
+  Settle();
+  // The last student is in sight without scrolling.
+  EXPECT_TRUE(students->viewport()->rect().contains(students->visualItemRect(students->item(29))));
+  Save(Framed(MainView()), "main-window-larger.png");
+}
+
 // A ten-minute oral countdown over the question for the next disk: the type at 9:30, the
 // question itself in the quiet minutes (8:30), the type again at 6:30; the buttons throughout.
 TEST_F(ManualPictures, TheCountdownOverTheQuestionForTheNextDisk) {

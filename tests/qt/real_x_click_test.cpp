@@ -102,6 +102,43 @@ TEST_F(QtRealXClicks, ARealClickOnRecordReachesTheProgram) {
   EXPECT_EQ(text, "Type a path in the student disk box, like \"A:\\\"!");
 }
 
+// Made larger through the window system, the window's controls answer real clicks at the places
+// they moved to.
+TEST_F(QtRealXClicks, InALargerWindowRecordAndPrintAnswerAtTheirNewPlaces) {
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(MainView(), kMapMs)) << "the window was not mapped";
+  // Within a screen of 1280 by 1024 at either scale; at 1.75 the server may round a pixel.
+  const QSize larger = MainView()->size() + QSize(120, 40);
+  MainView()->resize(larger);
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        const QSize now = MainView()->size();
+        return std::abs(now.width() - larger.width()) <= 1 &&
+               std::abs(now.height() - larger.height()) <= 1;
+      },
+      kMapMs))
+      << MainView()->width() << "x" << MainView()->height();
+  QTest::qWait(50);  // painted at the new size
+  Screenshot("larger-window");
+  CommandSpy spy(main_);
+  for (const int id : {kRecordCommand, kPrintCommand}) {
+    SCOPED_TRACE("control " + std::to_string(id));
+    spy.Take();
+    QWidget* control = Widget<QWidget>(id);
+    const QPointF global = control->mapToGlobal(QPointF(control->rect().center()));
+    XClick((global * control->devicePixelRatioF()).toPoint());
+    std::vector<std::pair<int, int>> seen;
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+          for (const auto& command : spy.Take()) seen.push_back(command);
+          return std::find(seen.begin(), seen.end(), std::pair<int, int>{id, win::BN_CLICKED}) !=
+                 seen.end();
+        },
+        kClickMs))
+        << "no BN_CLICKED from the control";
+  }
+}
+
 // While the countdown's type stands over the question box, a real click where Cancel is drawn
 // presses Cancel.
 TEST_F(QtRealXClicks, ARealClickOnTheQuestionsCancelThroughTheCountdownPressesIt) {

@@ -5,7 +5,6 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
-#include <QLayout>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScreen>
@@ -20,6 +19,7 @@
 #include "platform/qt/main_menu.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/template_page.h"
+#include "resources/ids.h"
 #include "resources/templates.h"
 
 namespace tw::qt {
@@ -35,13 +35,34 @@ std::vector<std::string> DroppedDosPaths(const QMimeData* data) {
   return paths;
 }
 
+// Where a control of template "M" stands in a window extra larger than the template. The students
+// list takes the width and three fifths of the height (a class of 30 fits a screen of 1024 rows),
+// the exercises list the width and the rest of the height; what stands right of the students list keeps its place from the right edge, the
+// rows under the exercises theirs from the bottom (Print from the bottom right corner), and every
+// control but the lists and their captions keeps its size.
+QRect StretchedPlace(int id, const QRect& place, QSize extra, const QRect& students,
+                     const QRect& exercises) {
+  const int dx = extra.width(), dy = extra.height(), upper = dy * 3 / 5;
+  switch (id) {
+    case kStudentsList: return place.adjusted(0, 0, dx, upper);
+    case kStudentsCaption: return place.adjusted(0, 0, dx, 0);
+    case kExercisesCaption: return place.translated(0, upper).adjusted(0, 0, dx, 0);
+    case kExercisesList: return place.translated(0, upper).adjusted(0, 0, dx, dy - upper);
+    case kPrintCommand: return place.translated(dx, dy);
+    default: break;
+  }
+  if (place.top() > exercises.bottom()) return place.translated(0, dy);
+  if (place.left() > students.right() && place.top() < exercises.top()) return place.translated(dx, 0);
+  return place;
+}
+
 }  // namespace
 
 MainWindowView::MainWindowView(win::Hwnd window)
     : QMainWindow(nullptr,
                   Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                       Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                      Qt::WindowCloseButtonHint),
+                      Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       WindowView(window) {
   setObjectName(QStringLiteral("tallwick_main_window"));
   setWindowIcon(TallwickIcon());
@@ -66,7 +87,12 @@ MainWindowView::MainWindowView(win::Hwnd window)
       win::PostCommand(window, command, win::kAcceleratorNotify);
     });
   }
-  layout()->setSizeConstraint(QLayout::SetFixedSize);  // no resizing, as the window never had
+  // It opens at the template's size and may grow: the lists take the room.
+  const QRect students = page_->TemplatePlace(kStudentsList);
+  const QRect exercises = page_->TemplatePlace(kExercisesList);
+  page_->AllowStretch([students, exercises](int id, const QRect& place, QSize extra) {
+    return StretchedPlace(id, place, extra, students, exercises);
+  });
   Refresh();
 }
 

@@ -1,6 +1,7 @@
 #include "platform/qt/template_page.h"
 
 #include <QApplication>
+#include <QResizeEvent>
 
 namespace tw::qt {
 
@@ -9,12 +10,35 @@ TemplatePage::TemplatePage(win::Hwnd window, QWidget* parent) : QWidget(parent),
   const res::DialogTemplate& layout = *w->layout;
   setFont(DialogFont(layout.font_face, layout.point_size));
   units_ = BaseUnitsOf(font());
-  setFixedSize(DluToPixelsX(layout.width, units_), DluToPixelsY(layout.height, units_));
-  for (int i = 0; i < static_cast<int>(w->controls.size()); ++i)
+  template_size_ = QSize(DluToPixelsX(layout.width, units_), DluToPixelsY(layout.height, units_));
+  setFixedSize(template_size_);
+  for (int i = 0; i < static_cast<int>(w->controls.size()); ++i) {
     views_.push_back(CreateControlView(window, i, this, units_));
+    places_.push_back(views_.back()->widget()->geometry());
+  }
   // Once more with every view there: a label tells the control it describes, which may stand after
   // it in the template.
   for (ControlView* view : views_) view->Refresh();
+}
+
+void TemplatePage::AllowStretch(PlaceRule rule) {
+  rule_ = std::move(rule);
+  setMinimumSize(template_size_);
+  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
+QRect TemplatePage::TemplatePlace(int id) const {
+  for (std::size_t i = 0; i < views_.size(); ++i)
+    if (views_[i]->id() == id) return places_[i];
+  return QRect();
+}
+
+void TemplatePage::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (!rule_) return;
+  const QSize extra = (size() - template_size_).expandedTo(QSize(0, 0));
+  for (std::size_t i = 0; i < views_.size(); ++i)
+    views_[i]->widget()->setGeometry(rule_(views_[i]->id(), places_[i], extra));
 }
 
 ControlView* TemplatePage::FindView(int id) const {
