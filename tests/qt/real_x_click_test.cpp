@@ -2,12 +2,15 @@
 // to the window as a person's do, through the window system and Qt's own hit test. Runs only
 // under the virtual X server that tests/qt/real_x_clicks.sh starts (it sets TALLWICK_REAL_X),
 // at the scale QT_SCALE_FACTOR gives; it writes screenshots where TALLWICK_SCREENSHOT_DIR says.
+#include <QComboBox>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QProcess>
 #include <QScreen>
 #include <QTest>
+#include <algorithm>
 #include <string>
 
 #include "platform/desktop.h"
@@ -23,12 +26,14 @@ constexpr int kClickMs = 30000;
 
 class QtRealXClicks : public RealXWindowTest {
  protected:
-  static void XClick(QPoint at) {
+  static void XDo(const QStringList& arguments) {
     QProcess xdotool;
-    xdotool.start("xdotool",
-                  {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+    xdotool.start("xdotool", arguments);
     ASSERT_TRUE(xdotool.waitForFinished(kClickMs)) << "xdotool did not finish";
     ASSERT_EQ(xdotool.exitCode(), 0) << xdotool.readAllStandardError().toStdString();
+  }
+  static void XClick(QPoint at) {
+    XDo({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
   }
 
   // Lets events in until done() holds or the time is up.
@@ -161,6 +166,74 @@ TEST_F(QtRealXClicks, ARealClickOnTheQuestionsCancelThroughTheCountdownPressesIt
                     "record more scores?\n\r\n\r",
                     win::MB_OKCANCEL),
             win::IDCANCEL);
+}
+
+// A data-file name typed, then a real click elsewhere: the refresh that leaving the box posts
+// runs before the button comes up; when that refresh opens a message box, the button comes up
+// while the box is open and the click never reaches the window.
+TEST_F(QtRealXClicks, LeavingTheDataFileBoxRefreshesBeforeTheClickAndABoxTakesTheClick) {
+  WriteHome("class.sco", "[Names]\r\nEve Jones=d\r\n[Sets]\r\nLesson 1=1\r\n");
+  WriteHome("other.sco", "[Names]\r\nZed Quinn=d\r\n[Sets]\r\nLesson 9=1\r\n");
+  WriteSettings("Quillfen=0\r\nData file=class\r\n");
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(MainView(), kMapMs)) << "the window was not mapped";
+  CommandSpy spy(main_, /*pass_on=*/true);
+  std::vector<std::pair<int, int>> seen;
+  const auto take = [&] {
+    for (const auto& command : spy.Take())
+      if (command.first != kDataFileBox || command.second == win::CBN_KILLFOCUS)
+        seen.push_back(command);
+  };
+  const auto type_data_file = [&](const char* name) {
+    XClick(ScreenPoint(kDataFileBox));
+    ASSERT_TRUE(WaitUntil([&] { return win::GetWindow(main_)->focus == kDataFileBox; }, kClickMs));
+    auto* box = Widget<QComboBox>(kDataFileBox);
+    box->lineEdit()->selectAll();
+    QTest::keyClicks(box->lineEdit(), name);
+    Settle();
+    spy.Take();
+    seen.clear();
+  };
+  const std::pair<int, int> clicked{kEveryStudentRadio, win::BN_CLICKED};
+
+  type_data_file("other");
+  XClick(ScreenPoint(kEveryStudentRadio));
+  EXPECT_TRUE(WaitUntil(
+      [&] {
+        take();
+        return std::find(seen.begin(), seen.end(), clicked) != seen.end();
+      },
+      kClickMs));
+  EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{
+                      {kDataFileBox, win::CBN_KILLFOCUS}, {kDataFileRadio, 0}, clicked}));
+  EXPECT_EQ(Model(kStudentsList).GetItemText(0), "Zed Quinn");
+
+  type_data_file("class1.txt");
+  const QPoint radio = ScreenPoint(kEveryStudentRadio);
+  std::string text;
+  bool answered = false;
+  WhenModalOpens(
+      [&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        text = box->text().toStdString();
+        XDo({"mouseup", "1"});
+        QTest::qWait(100);  // the button-up reaches the window system while the box is open
+        Screenshot("box-over-a-click");
+        box->button(QMessageBox::Ok)->click();
+        answered = true;
+      },
+      kClickMs / 10);
+  XDo({"mousemove", QString::number(radio.x()), QString::number(radio.y()), "mousedown", "1"});
+  ASSERT_TRUE(WaitUntil([&] { return answered; }, kClickMs)) << "no message box came";
+  EXPECT_NE(text.find("filename"), std::string::npos) << text;
+  QTest::qWait(200);
+  take();
+  ASSERT_GE(seen.size(), 2u);
+  EXPECT_EQ(seen[0], (std::pair<int, int>{kDataFileBox, win::CBN_KILLFOCUS}));
+  EXPECT_EQ(seen[1], (std::pair<int, int>{kDataFileRadio, 0}));
+  for (const auto& command : seen)
+    EXPECT_NE(command.first, kEveryStudentRadio) << "the click reached the window";
 }
 
 }  // namespace
