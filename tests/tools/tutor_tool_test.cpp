@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -160,10 +161,15 @@ TEST_F(TutorToolTest, RefusesWhatATutorWouldNeverWrite) {
       {"nonsense"},
       {},
   };
-  for (const auto& args : refused) EXPECT_NE(Run(args), 0);
+  for (const auto& args : refused) EXPECT_EQ(Run(args), 2) << "bad arguments";
   EXPECT_FALSE(std::filesystem::exists(Dir("d/score.vd")));
   EXPECT_FALSE(std::filesystem::exists(Dir("d/score.qf")));
   EXPECT_EQ(Run({"--help"}), 0);
+  // A folder that cannot be made is a write that failed.
+  std::filesystem::create_directories(Dir("x"));
+  { std::ofstream(Dir("x/blocker")) << "a file"; }
+  EXPECT_EQ(Run({"vd", Dir("x/blocker/disk"), "Ann", "Smith", "Verbs", "50"}), 1);
+  EXPECT_EQ(Run({"qf-name", Dir("x/blocker/disk"), "Ann", "Smith", "Room 4", "dos"}), 1);
 }
 
 }  // namespace

@@ -82,6 +82,13 @@ bool MakeFolder(const std::string& dir, std::string& error) {
   return false;
 }
 
+// A folder that cannot be made is a file that cannot be written: exit status 1, as the manual page
+// says; 2 is for arguments.
+int FolderFailed(const std::string& error) {
+  std::fprintf(stderr, "tallwick-tutor: %s\n", error.c_str());
+  return 1;
+}
+
 int WriteOrFail(bool ok, const std::string& path) {
   if (ok) return 0;
   std::fprintf(stderr, "tallwick-tutor: cannot write %s\n", path.c_str());
@@ -101,7 +108,7 @@ int Vorendale(std::vector<std::string> args) {
     return Fail("FIRST and LAST must not hold a TAB");
   }
   std::string error;
-  if (!MakeFolder(dir, error)) return Fail(error);
+  if (!MakeFolder(dir, error)) return FolderFailed(error);
   const std::string line = tw::MakeVorendaleLine(first, last, exercise, percent, fake);
   if (line.size() > 255) Warn("the line is longer than 255 characters; its end will be cut off");
   const std::string path = dir + "/score.vd";
@@ -111,7 +118,7 @@ int Vorendale(std::vector<std::string> args) {
 int VorendaleInfo(const std::vector<std::string>& args) {
   if (args.size() != 4) return Fail("vd-info takes DIR FIRST LAST FORMAT");
   std::string error;
-  if (!MakeFolder(args[0], error)) return Fail(error);
+  if (!MakeFolder(args[0], error)) return FolderFailed(error);
   const std::string path = args[0] + "/vd.vd";
   tw::ini::Batch batch(path);
   bool ok = true;
@@ -134,7 +141,7 @@ int Quillfen(std::vector<std::string> args) {
   }
   if (!tw::tutor::FitsInLine(name + code)) return Fail("NAME and CODE must not hold a line end");
   std::string error;
-  if (!MakeFolder(dir, error)) return Fail(error);
+  if (!MakeFolder(dir, error)) return FolderFailed(error);
   const std::string line = tw::MakeQuillfenLine(name, code, args[3][0], fake);
   if (line.size() > tw::kQuillfenLineMax) {
     Warn("the line has " + std::to_string(line.size()) +
@@ -152,7 +159,7 @@ int QuillfenName(const std::vector<std::string>& args) {
     return Fail("names must not hold a line end or Ctrl-Z");
   }
   std::string error;
-  if (!MakeFolder(args[0], error)) return Fail(error);
+  if (!MakeFolder(args[0], error)) return FolderFailed(error);
   const std::string path = args[0] + "/name.qf";
   const std::vector<std::string> lines = {args[1], args[2], args[3],
                                           tw::tutor::EditionLine(edition == "windows")};
@@ -166,7 +173,7 @@ int OldDataFile(const std::vector<std::string>& args) {
   const std::string& path = args[0];
   const std::filesystem::path parent = std::filesystem::path(path).parent_path();
   std::string error;
-  if (!parent.empty() && !MakeFolder(parent.string(), error)) return Fail(error);
+  if (!parent.empty() && !MakeFolder(parent.string(), error)) return FolderFailed(error);
   std::vector<std::string> lines = tw::tutor::OldDataFileHeader();
   for (std::size_t i = 1; i < args.size(); ++i) {
     if (!tw::tutor::FitsInLine(args[i])) return Fail("names and scores must not hold a line end");
