@@ -77,6 +77,23 @@ TEST_F(ManualPictures, TheMainWindowARecordingAndOneStudent) {
   Save(Framed(MainView()), "one-student.png");
 }
 
+// The versions of the class kept by its three recordings, in the dialog of File > "Restore an
+// older version of the data file...".
+TEST_F(ManualPictures, TheVersionsToRestore) {
+  ClassShown();
+  QImage dialog;
+  int entries = 0;
+  WhenModalOpens([&](QWidget* modal) {
+    if (auto* list = modal->findChild<QListWidget*>()) entries = list->count();
+    dialog = Framed(modal);
+    modal->close();
+  });
+  dynamic_cast<qt::MainWindowView*>(MainView())->menu()->Action(kRestoreVersionCommand)->trigger();
+  Settle();
+  EXPECT_EQ(entries, 3) << "one version before each recording";
+  Save(dialog, "restore-version.png");
+}
+
 TEST_F(ManualPictures, TheChartsOfAStudentAndOfTheClass) {
   ClassShown();
   PickStudent("Lee, Bo");
