@@ -100,6 +100,12 @@ ClassStatistics ComputeClassStatistics(Mode mode, std::int32_t expected,
   return statistics;
 }
 
+ClassStatistics StatisticsOf(const ClassTable& table) {
+  const std::int32_t expected =
+      table.mode == Mode::kVorendale ? table.expected_percent : table.expected_level;
+  return ComputeClassStatistics(table.mode, expected, table.exercises, table.rows);
+}
+
 std::int32_t ExpectedOfTheMode(Mode mode) {
   return mode == Mode::kVorendale ? State().expected_percent : State().expected_level;
 }

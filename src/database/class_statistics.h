@@ -40,6 +40,9 @@ ClassStatistics ComputeClassStatistics(Mode mode, std::int32_t expected,
                                        const std::vector<std::string>& exercises,
                                        const std::vector<ClassTable::Row>& rows);
 
+// The figures of the table's rows, against the expected level of its mode.
+ClassStatistics StatisticsOf(const ClassTable& table);
+
 // The expected level of the mode as the settings hold it: Vorendale's percent, Quillfen's level.
 std::int32_t ExpectedOfTheMode(Mode mode);
 

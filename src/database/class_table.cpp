@@ -1,6 +1,7 @@
 #include "database/class_table.h"
 
 #include "database/class_rows.h"
+#include "database/class_statistics.h"
 #include "database/main_lists.h"
 #include "database/score_string.h"
 #include "database/summary_sentence.h"
@@ -35,6 +36,7 @@ ClassTable ReadClassTable() {
   table.mode = State().mode;
   table.selected_count = Views().selected_count;
   table.expected_level = State().expected_level;
+  table.expected_percent = State().expected_percent;
   for (const std::string& entry : ListEntries(ExercisesList()))
     table.exercises.push_back(ExerciseNameOf(entry));
   // The walk moves the current student and, for a score file, the selection and the view's
@@ -81,6 +83,12 @@ std::vector<std::string> ClassTableCells(const ClassTable& table, const ClassTab
   ShortText<5> comparison;
   cells.push_back(SummarySentenceFor(inputs, sum, done, comparison).str());
   return cells;
+}
+
+std::vector<std::vector<std::string>> ClassTableStatisticsRows(const ClassTable& table) {
+  std::vector<std::vector<std::string>> rows = StatisticsRows(StatisticsOf(table));
+  for (std::vector<std::string>& row : rows) row.resize(row.size() + 2);
+  return rows;
 }
 
 std::string ExerciseNameOf(std::string_view entry) {

@@ -19,6 +19,7 @@ struct ClassTable {
   Mode mode = Mode::kVorendale;
   std::int32_t selected_count = 0;  // 0: all exercises are shown
   std::int32_t expected_level = 0;
+  std::int32_t expected_percent = 0;  // Vorendale's, for the class's statistics
   std::vector<std::string> exercises;  // bare names, in the data files' bytes
   struct Row {
     std::string name;                  // as the students list shows it
@@ -37,6 +38,10 @@ ClassTable ReadClassTable();
 // averages: "Average % of all listed (not done as 0)" (or "Average level ..."), and "Summary
 // (average of the exercises done)" (or "... of the selected exercises" with a selection).
 std::vector<std::string> ClassTableHeading(const ClassTable& table);
+// The class's figures (class_statistics.h) as rows under the heading: the label in the first
+// column, one figure under each exercise, the average and summary columns empty.
+std::vector<std::vector<std::string>> ClassTableStatisticsRows(const ClassTable& table);
+
 // A row's cells, in the data files' bytes: the name, each value ("score faked" for a faked one,
 // empty for an exercise not done), the average as the report's row gives it, the summary
 // sentence.

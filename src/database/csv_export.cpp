@@ -18,6 +18,10 @@ std::string CsvLine(std::vector<std::string> fields) {
 std::string ClassCsv(const ClassTable& table) {
   std::string csv = CsvLine(ClassTableHeading(table));
   for (const ClassTable::Row& row : table.rows) csv += CsvLine(ClassTableCells(table, row));
+  // The class's figures after an empty line, so that a spreadsheet's sort of the students' rows
+  // leaves them out.
+  csv += "\r\n";
+  for (const std::vector<std::string>& row : ClassTableStatisticsRows(table)) csv += CsvLine(row);
   return csv;
 }
 

@@ -33,6 +33,11 @@ win::PrintedTable PrintedClassTable(const ClassTable& table, std::string_view so
     }
     printed.rows.push_back(std::move(cells));
   }
+  for (const std::vector<std::string>& texts : ClassTableStatisticsRows(table)) {
+    std::vector<win::PrintedTable::Cell> cells;
+    for (const std::string& text : texts) cells.push_back({text, false});
+    printed.rows.push_back(std::move(cells));
+  }
   printed.kept_columns = 1;
   return printed;
 }

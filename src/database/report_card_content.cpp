@@ -60,8 +60,7 @@ win::ReportCards ReadReportCards() {
   const ViewState& views = Views();
   const std::string only = views.one_student ? views.current_student.str() : std::string();
   const ClassTable table = ReadClassTable();
-  const ClassStatistics statistics = ComputeClassStatistics(
-      table.mode, ExpectedOfTheMode(table.mode), table.exercises, table.rows);
+  const ClassStatistics statistics = StatisticsOf(table);
   win::ReportCards cards =
       MakeReportCards(table, statistics, ClassSource(), win::Services().Now(), only);
   cards.document_name = ClassFileStem() + " report cards";

@@ -41,10 +41,20 @@ class CsvExportTest : public testing::RecordTest {
     }
     return files;
   }
+  // The students' part of the file: the heading and a row a student, up to the empty line
+  // before the class's figures.
   std::string Export() {
     const std::string message = ExportClassCsv("C:\\out.csv");
     EXPECT_EQ(message, "");
-    return ReadHome("out.csv");
+    const std::string csv = ReadHome("out.csv");
+    const auto figures = csv.find("\r\n\r\n");
+    EXPECT_NE(figures, std::string::npos) << csv;
+    return csv.substr(0, figures + 2);
+  }
+  // The class's figures after that empty line.
+  std::string ExportedFigures() {
+    const std::string csv = ReadHome("out.csv");
+    return csv.substr(csv.find("\r\n\r\n") + 4);
   }
 };
 
@@ -58,6 +68,17 @@ TEST_F(CsvExportTest, VorendaleClassQuotedConvertedAndFakedMarked) {
             "\"Smith, Ann\",85,90,87,2 exercises done  -  87% average\r\n"
             "Zo\xC3\xAB \xE2\x82\xAC,70,,35,1 exercise done  -  70% average\r\n");
   EXPECT_TRUE(desktop_.boxes.empty());
+}
+
+TEST_F(CsvExportTest, TheClassFiguresOfEachExerciseFollowAnEmptyLine) {
+  StartIn(Mode::kVorendale);
+  WriteHome("class.sco", kVorendaleClass);
+  Command(kDataFileRadio);
+  Export();
+  // Bo's faked score counts for no one; the figures stand under their exercises.
+  EXPECT_EQ(ExportedFigures(),
+            "Students who did it,2,1,,\r\nMean,77.5,90,,\r\nMedian,77.5,90,,\r\n"
+            "Lowest,70,90,,\r\nHighest,85,90,,\r\nBelow the expected 85%,1,0,,\r\n");
 }
 
 TEST_F(CsvExportTest, SelectedExercisesAndTheOneStudentViewExportTheListedColumns) {
@@ -138,7 +159,8 @@ TEST_F(CsvExportTest, TheMenuItemAsksWhereAndWritesThereOrTellsWhyNot) {
   StartIn(Mode::kVorendale);
   WriteHome("class.sco", kVorendaleClass);
   Command(kDataFileRadio);
-  const std::string csv = Export();
+  Export();
+  const std::string csv = ReadHome("out.csv");
 
   desktop_.save_file_answers = {"C:\\chosen.csv", "", "C:\\NO\\SUCH\\x.csv"};
   Command(kExportCsvCommand);
@@ -309,7 +331,10 @@ TEST(CsvExportCommandLineTest, WritesTheClassThatPythonsCsvModuleReadsBack) {
             "Student|Ex 1|Ex, \"two\"|Average % of all listed (not done as 0)|Summary (average of the exercises done)\n"
             "Bo \"big\" Lee||score faked|-49|No selected exercises done\n"
             "Smith, Ann|85|90|87|2 exercises done  -  87% average\n"
-            "Zo\xC3\xAB \xE2\x82\xAC|70||35|1 exercise done  -  70% average\n");
+            "Zo\xC3\xAB \xE2\x82\xAC|70||35|1 exercise done  -  70% average\n"
+            "\n"
+            "Students who did it|2|1||\nMean|77.5|90||\nMedian|77.5|90||\nLowest|70|90||\n"
+            "Highest|85|90||\nBelow the expected 85%|1|0||\n");
 }
 
 TEST(CsvExportCommandLineTest, RefusesWhatIsNoDataFile) {

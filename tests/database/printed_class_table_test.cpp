@@ -44,7 +44,10 @@ TEST_F(PrintedClassTableTest, TheListedClassUnderItsTitleWithFakedScoresMarked) 
                                       "Summary (average of the exercises done)"}));
   EXPECT_EQ(table.right_aligned, (std::vector<bool>{false, true, true, true, false}));
   EXPECT_EQ(table.kept_columns, 1u);
-  ASSERT_EQ(table.rows.size(), 3u);
+  ASSERT_EQ(table.rows.size(), 9u) << "a row a student, then the class's six figures";
+  EXPECT_EQ(Texts(table.rows[3]), (std::vector<std::string>{"Students who did it", "2", "1", "", ""}));
+  EXPECT_EQ(Texts(table.rows[8]),
+            (std::vector<std::string>{"Below the expected 85%", "1", "0", "", ""}));
   EXPECT_EQ(Texts(table.rows[0]), (std::vector<std::string>{"Lee", "", "score faked", "-49",
                                                             "No selected exercises done"}));
   EXPECT_EQ(Marks(table.rows[0]), (std::vector<bool>{false, false, true, false, false}));
@@ -125,6 +128,12 @@ TEST(PdfCommandLineTest, ThePdfHoldsOneLineAStudentWithItsFigures) {
       {"Lee", "score faked", "-49", "No selected exercises done"},  // Ex 1 not done: empty
       {"Smith, Ann", "85", "90", "87", "2 exercises done", "87% average"},
       {"Zo\xC3\xAB", "70", "35", "1 exercise done", "70% average"},
+      {"Students who did it", "2", "1"},
+      {"Mean", "77.5", "90"},
+      {"Median", "77.5", "90"},
+      {"Lowest", "70", "90"},
+      {"Highest", "85", "90"},
+      {"Below the expected 85%", "1", "0"},
       {"Page 1 of 1"},
   };
   ASSERT_EQ(lines.size(), expected.size()) << dir.Read("out.txt");

@@ -36,7 +36,9 @@ TEST_F(QtFileMenuItems, TheItemSavesTheClassWhereTheDialogSaysAndAsksBeforeRepla
   ASSERT_EQ(Model(kStudentsList).Count(), 1);
   const std::string csv =
       "Student,Ex 1,Average % of all listed (not done as 0),Summary (average of the exercises "
-      "done)\r\n\"Smith, Ann\",67,67,1 exercise done  -  67% average\r\n";
+      "done)\r\n\"Smith, Ann\",67,67,1 exercise done  -  67% average\r\n\r\n"
+      "Students who did it,1,,\r\nMean,67,,\r\nMedian,67,,\r\nLowest,67,,\r\nHighest,67,,\r\n"
+      "Below the expected 85%,1,,\r\n";
 
   std::string offered;
   WhenModalOpens([&](QWidget* modal) {
