@@ -6,6 +6,7 @@
 #include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPixmap>
 #include <QProcess>
 #include <QScreen>
@@ -14,6 +15,7 @@
 #include <string>
 
 #include "platform/desktop.h"
+#include "platform/qt/charts_window.h"
 #include "qt/real_x_fixture.h"
 #include "resources/ids.h"
 
@@ -23,6 +25,8 @@ namespace {
 // Generous bounds for a busy machine: each wait ends as soon as its event has come.
 constexpr int kMapMs = 30000;
 constexpr int kClickMs = 30000;
+
+using qt::ChartsWindow;
 
 class QtRealXClicks : public RealXWindowTest {
  protected:
@@ -142,6 +146,37 @@ TEST_F(QtRealXClicks, InALargerWindowRecordAndPrintAnswerAtTheirNewPlaces) {
         kClickMs))
         << "no BN_CLICKED from the control";
   }
+}
+
+// The charts window opens within the screen's available area at either scale (its close box on
+// the screen), and beside the main window where there is room for it, not over the students.
+// With TALLWICK_PICTURES set, the screen at 1.75 is the manual's picture of it.
+TEST_F(QtRealXClicks, TheChartsWindowFitsTheScreenAndOpensBesideTheMainWindow) {
+  WriteSettings("Quillfen=0\r\nData file=class\r\n");
+  WriteHome("class.sco", "[Sets]\r\nEx 1=1\r\nEx 2=2\r\n[Names]\r\nLee, Bo=\x82\x8c\r\n"
+                         "Smith, Ann=\x87\x8c\r\n");
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(MainView(), kMapMs)) << "the window was not mapped";
+  auto* students = Widget<QListWidget>(kStudentsList);
+  ClickListItem(students, students->item(0));  // Lee, Bo
+  ClickFileItem(kChartsCommand);
+  ChartsWindow* charts = desktop_->charts();
+  ASSERT_NE(charts, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(charts, kMapMs)) << "the charts were not mapped";
+  QTest::qWait(100);  // drawn
+  const QRect area = charts->screen()->availableGeometry();
+  const QRect main = MainView()->frameGeometry();
+  EXPECT_TRUE(area.contains(charts->frameGeometry()))
+      << "the charts window leaves the screen's area at " << charts->frameGeometry().x() << ","
+      << charts->frameGeometry().y() << " " << charts->frameGeometry().width() << "x"
+      << charts->frameGeometry().height();
+  const bool room_beside = std::max(area.right() - main.right(), main.left() - area.left()) >= 380;
+  if (room_beside) EXPECT_FALSE(charts->frameGeometry().intersects(main)) << "over the main window";
+  Screenshot("charts");
+  const QByteArray pictures = qgetenv("TALLWICK_PICTURES");
+  if (!pictures.isEmpty() && qEnvironmentVariable("QT_SCALE_FACTOR") == QStringLiteral("1.75"))
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0).save(
+        QString::fromLocal8Bit(pictures) + QStringLiteral("/charts-at-1.75.png")));
 }
 
 // While the countdown's type stands over the question box, a real click where Cancel is drawn

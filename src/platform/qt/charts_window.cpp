@@ -5,10 +5,12 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineSeries>
 #include <QPainter>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -25,6 +27,12 @@ namespace {
 // Bars and line in colours that stay apart in print and for most colour-blind eyes.
 const QColor kBarColour(0x3b, 0x6e, 0xa8);
 const QColor kLineColour(0xd9, 0x5f, 0x02);
+
+// The window's size where the screen has room, and the narrowest it opens at beside the main
+// window before it rather stands at the side of the screen.
+constexpr int kWidth = 760;
+constexpr int kHeight = 720;
+constexpr int kNarrowestBeside = 380;
 
 QChart* NewChart(const win::BarChart& content) {
   auto* chart = new QChart;
@@ -97,7 +105,35 @@ ChartsWindow::ChartsWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
   figures_layout->addWidget(statistics_);
   averages_ = AddPanel(figures, "averagesChart");
   tabs_->addTab(figures, tr("&Statistics"));
-  resize(760, 720);
+  resize(kWidth, kHeight);
+}
+
+void ChartsWindow::PlaceBeside(const QWidget* main) {
+  const QScreen* screen = main != nullptr ? main->screen() : QGuiApplication::primaryScreen();
+  if (screen == nullptr) return;
+  const QRect area = screen->availableGeometry();
+  // The frame a window manager adds, as the shown main window has it (none without one).
+  QMargins frame;
+  QRect beside_of = QRect(area.topLeft(), QSize(0, 0));
+  if (main != nullptr && main->isVisible()) {
+    const QRect outer = main->frameGeometry(), inner = main->geometry();
+    frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                     outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    beside_of = outer;
+  }
+  const int room_right = area.right() - beside_of.right();
+  const int room_left = beside_of.left() - area.left();
+  const bool right = room_right >= room_left;
+  const int room = (right ? room_right : room_left) - frame.left() - frame.right();
+  QSize client = QSize(kWidth, kHeight).boundedTo(area.size().shrunkBy(frame));
+  const bool fits_beside = room >= std::min(client.width(), kNarrowestBeside);
+  if (fits_beside) client.setWidth(std::min(client.width(), room));
+  resize(client);
+  const QSize outer = client.grownBy(frame);
+  int x = right ? area.right() + 1 - outer.width() : area.left();
+  if (fits_beside) x = right ? beside_of.right() + 1 : beside_of.left() - outer.width();
+  const int y = std::clamp(beside_of.top(), area.top(), area.bottom() + 1 - outer.height());
+  move(x, y);
 }
 
 ChartsWindow::Panel ChartsWindow::AddPanel(QWidget* page, const char* name) {

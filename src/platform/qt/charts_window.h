@@ -21,6 +21,10 @@ class ChartsWindow : public QWidget {
 
   // Draws content in place of what the window showed.
   void Show(const win::ChartsContent& content);
+  // The window's first place and size: within the screen's available area, beside the main window
+  // where there is room (right of it, else left of it; narrower than it would be, down to a
+  // width where the charts still read), else at the side of the screen with more room.
+  void PlaceBeside(const QWidget* main);
 
   QChartView* student_view() const { return student_.view; }
   QChartView* class_view() const { return class_.view; }

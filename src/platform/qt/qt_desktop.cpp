@@ -340,7 +340,11 @@ void QtDesktop::OpenHelp() {
 void QtDesktop::CloseHelp() {}  // a browser's page stays open: it is the person's to close
 
 void QtDesktop::OpenCharts(const win::ChartsContent& content) {
-  if (!charts_) charts_ = new ChartsWindow(main_view_ ? main_view_->widget() : nullptr);
+  if (!charts_) {
+    QWidget* main = main_view_ ? main_view_->widget() : nullptr;
+    charts_ = new ChartsWindow(main);
+    charts_->PlaceBeside(main);
+  }
   charts_->Show(content);
   charts_->show();
   charts_->raise();
