@@ -66,8 +66,9 @@ TEST_F(QtListFocus, TheCurrentEntryHasASolidOutlineInBothPalettes) {
         c.palette.color(c.selected ? QPalette::HighlightedText : QPalette::Text);
     EXPECT_GT(OutlineShare(image, entry, outline), 0.9) << "no plain outline on the entry";
     // The entry below, without the focus, has none.
-    if (!c.selected)
+    if (!c.selected) {
       EXPECT_LT(OutlineShare(image, exercises->visualItemRect(exercises->item(1)), outline), 0.3);
+    }
   }
   QApplication::setPalette(light);
   Settle();
