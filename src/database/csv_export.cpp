@@ -3,6 +3,7 @@
 #include "database/csv_export_text.h"
 #include "database/kept_files.h"
 #include "platform/dos_fs.h"
+#include "shell/profile.h"
 
 namespace tw {
 
@@ -29,7 +30,7 @@ std::string ExportClassCsv(std::string_view dos_path) {
   if (std::string refusal = KeptFileRefusal(dos_path); !refusal.empty()) return refusal;
   if (!ClassListed()) return kNothingToExportMessage;
   if (!dos::ReplaceFile(dos_path, ClassCsv(ReadClassTable())))
-    return "I couldn't write " + std::string(dos_path) + ". Is the disk full or write-protected?";
+    return "I couldn't write " + std::string(dos_path) + ". " + WriteFailureCause();
   return "";
 }
 

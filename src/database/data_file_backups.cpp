@@ -107,14 +107,20 @@ DataFileBackup::DataFileBackup(std::string_view dos_path, BackupOperation operat
   const win::LocalTime now = win::Services().Now();
   facts_.time = FactsTime(now);
   facts_.before = *before;
+  // The copies give away nothing that the data file withholds (through a link, its target's).
+  permissions_ = dos::CopyPermissions(dos_path);
 
-  dos::MakeDirectory(kBackupFolder);  // a folder already there is fine; anything else fails below
+  // The folder is its owner's alone; one already there is fine, anything else fails below.
+  dos::MakeDirectory(kBackupFolder, 0700);
   // The facts go first, so that a program stopped between the two writes leaves a backup that
   // is known to be incomplete. Neither write goes through the parsed files, so bytes stays valid.
   kept_ = TakeStem(BackupFileTag(facts_.file), BackupTimeStamp(now), operation);
   if (kept_ && before->present) {
-    kept_ = dos::ReplaceFile(BackupFile(stem_, kBytesExtension), bytes);
-    if (!kept_) dos::DeleteFile(BackupFile(stem_, kFactsExtension));
+    kept_ = dos::ReplaceFile(BackupFile(stem_, kBytesExtension), bytes, permissions_);
+    if (!kept_) {
+      cause_ = WriteFailureCause();
+      dos::DeleteFile(BackupFile(stem_, kFactsExtension));
+    }
   }
   open_ = kept_;
 }
@@ -126,18 +132,28 @@ bool DataFileBackup::TakeStem(const std::string& tag, const std::string& stamp,
   // the facts are created only where no file has the name, and a name taken meanwhile is skipped.
   for (int attempt = 0; attempt < 10; ++attempt) {
     stem_ = NewBackupStem(tag, stamp, operation, stems);
-    if (stem_.empty()) return false;
-    const int created = dos::CreateNewFile(BackupFile(stem_, kFactsExtension), FactsBytes(facts_));
-    if (created != dos::kFileExists) return created == dos::kOk;
+    if (stem_.empty()) break;
+    const int created =
+        dos::CreateNewFile(BackupFile(stem_, kFactsExtension), FactsBytes(facts_), permissions_);
+    if (created == dos::kOk) return true;
+    if (created != dos::kFileExists) {
+      cause_ = WriteFailureCause();
+      return false;
+    }
     stems.push_back(stem_);
   }
+  cause_ = "Other copies of the program took every name I tried for the copy.";
   return false;
 }
 
 std::string DataFileBackup::FailureMessage(std::string_view action) const {
+  // A search that passes folders over finds what stands in the folder's place.
+  dos::DirSearch search;
+  dos::FoundFile found;
+  const bool file_in_place = search.First(kBackupFolder, dos::kHidden | dos::kSystem, found) == 0;
+  const std::string cause = file_in_place ? "A file has the name of that folder." : cause_;
   return "I couldn't keep a copy of " + BackupPathOf(path_) + " in the folder " +
-         std::string(kBackupFolder) + ", so I didn't " + std::string(action) +
-         ". Is the disk full or write-protected?";
+         std::string(kBackupFolder) + ", so I didn't " + std::string(action) + ". " + cause;
 }
 
 void DataFileBackup::Finish() {
@@ -193,6 +209,10 @@ void FollowUpWrite::Finish() {
     dos::ReplaceFile(BackupFile(last_->stem, kFactsExtension), FactsBytes(last_->facts));
   }
   last_.reset();
+}
+
+unsigned KeptPermissions(const FoundBackup& backup) {
+  return dos::CopyPermissions(BackupFile(backup.stem, kBytesExtension));
 }
 
 bool ReadKeptBytes(const FoundBackup& backup, std::string& bytes) {

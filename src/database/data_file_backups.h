@@ -30,7 +30,7 @@ class DataFileBackup {
   // False when the backup could not be written: the operation must leave the file as it is. A
   // file the program cannot read has nothing to keep, and its operation fails on its own.
   bool Kept() const { return kept_; }
-  // "I couldn't keep a copy of ... so I didn't " + action + "."
+  // "I couldn't keep a copy of ... so I didn't " + action + ". " and the cause.
   std::string FailureMessage(std::string_view action) const;
   // For a recording, whose student is known once the disk was read.
   void SetSubject(std::string_view subject) { facts_.subject = subject; }
@@ -46,6 +46,8 @@ class DataFileBackup {
   std::string path_;
   std::string stem_;
   BackupFacts facts_;
+  unsigned permissions_ = 0600;  // of the files of the backup
+  std::string cause_;            // why the backup could not be written
   bool kept_ = true;
   bool open_ = false;  // a backup was written and waits for Finish
 };
@@ -81,6 +83,9 @@ class FollowUpWrite {
 std::optional<Fingerprint> DataFileFingerprint(std::string_view dos_path);
 // The bytes a backup kept of its data file; false when they are gone or not what was kept.
 bool ReadKeptBytes(const FoundBackup& backup, std::string& bytes);
+// The permissions a data file put back from the backup gets where it is made anew: those the
+// kept bytes have.
+unsigned KeptPermissions(const FoundBackup& backup);
 // The data file's path as the facts name it: full, upper-cased.
 std::string BackupPathOf(std::string_view dos_path);
 

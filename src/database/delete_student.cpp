@@ -37,14 +37,15 @@ void DeleteStudent() {
     // Keys match in any letter case, so the student goes however the file spells the name.
     const bool deleted = ProfileDeleteKey(path, "Names", name);
     const bool erased = batch.Finish() && deleted;
+    const std::string cause = erased ? "" : WriteFailureCause();
     backup.Finish();
     if (!erased) {
       if (ProfileUnreadable(path)) {
         ShowMessage("I couldn't read the data file " + UpperCopy(path) + ", so I didn't erase the "
                     "scores of " + name + ".");
       } else {
-        ShowMessage("I couldn't erase the scores of " + name + " from " + UpperCopy(path) +
-                    ". Is the disk full or write-protected?");
+        ShowMessage("I couldn't erase the scores of " + name + " from " + UpperCopy(path) + ". " +
+                    cause);
       }
     }
   }

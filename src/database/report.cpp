@@ -96,7 +96,7 @@ void MakeReport() {
   SetStatus(Status::kNormal);
   // An old report must never be opened as if it were this one.
   if (!written) {
-    ShowMessage("I couldn't write the report " + path + ". Is the disk full or write-protected?");
+    ShowMessage("I couldn't write the report " + path + ". " + WriteFailureCause());
     return;
   }
   if (!win::Services().OpenTextFile(path)) {

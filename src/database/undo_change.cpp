@@ -38,9 +38,10 @@ bool UnchangedSince(const Text& path, const FoundBackup& last) {
   return now && *now == *last.facts.after;
 }
 
+// Through a link: a data file linked into a shared folder stays linked.
 bool Restore(const Text& path, const FoundBackup& target, const std::string& kept) {
-  if (!target.facts.before.present) return dos::DeleteFile(path) == dos::kOk;
-  return ProfileReplaceWhole(path, kept);
+  if (!target.facts.before.present) return dos::DeleteReplacedFile(path) == dos::kOk;
+  return ProfileReplaceWhole(path, kept, KeptPermissions(target));
 }
 
 // Under the data file's lock: the version from before target's change goes back, while the file
@@ -70,10 +71,11 @@ bool PutBackUnderLock(const Text& path, const FoundBackup& newest, const FoundBa
   }
   holding.Finish();
   const bool restored = Restore(path, target, kept);
+  const std::string cause = restored ? "" : WriteFailureCause();
   backup.Finish();
   if (!restored) {
     ShowMessage("I couldn't write the data file " + file + ", so I didn't " +
-                std::string(way.not_done) + ". Is the disk full or write-protected?");
+                std::string(way.not_done) + ". " + cause);
   }
   return restored;
 }

@@ -55,11 +55,16 @@ DriveMap& Map() {
 
 bool IsAssignableDrive(int index) { return index >= 0 && index < kDriveZ && index != kDriveC; }
 
-void MakeDirectories(const std::string& host_path) {
+// The home holds the pupils' names and results: a home made here is its owner's alone (an
+// existing folder keeps the permissions it has).
+void MakeHome(const std::string& host_path) {
   for (std::size_t slash = host_path.find('/', 1);; slash = host_path.find('/', slash + 1)) {
     const std::string prefix = host_path.substr(0, slash);
+    if (slash == std::string::npos) {
+      mkdir(prefix.c_str(), 0700);
+      return;
+    }
     mkdir(prefix.c_str(), 0777);
-    if (slash == std::string::npos) return;
   }
 }
 
@@ -108,7 +113,7 @@ bool SetHome(const std::string& host_dir) {
   DriveMap& map = Map();
   ResetDrives(map, internal::AbsoluteHostPath(host_dir));
   const bool created = !internal::IsHostDirectory(map.home);
-  MakeDirectories(map.home);
+  MakeHome(map.home);
   for (const internal::DriveSetting& setting :
        internal::ReadDriveSettings(internal::JoinHost(map.home, "drives.ini"), map.home))
     map.drives[setting.drive] = {setting.folder, setting.type, false, setting.free_space};

@@ -211,16 +211,17 @@ bool File::Close() {
   return close(fd) == 0;
 }
 
-bool ReplaceFile(std::string_view dos_path, std::string_view bytes) {
-  const std::string host = ToHostFile(dos_path);
+bool ReplaceFile(std::string_view dos_path, std::string_view bytes,
+                 unsigned new_file_permissions) {
   ini::FileIdentity written;
-  return !host.empty() && ini::WriteFileAtomically(host, bytes, written);
+  return ini::WriteFileAtomically(ToHostFile(dos_path), bytes, written, new_file_permissions);
 }
 
-int CreateNewFile(std::string_view dos_path, std::string_view bytes) {
+int CreateNewFile(std::string_view dos_path, std::string_view bytes,
+                  unsigned new_file_permissions) {
   const std::string host = ToHostFile(dos_path);
   if (host.empty()) return kPathNotFound;
-  if (ini::WriteNewFileAtomically(host, bytes)) return kOk;
+  if (ini::WriteNewFileAtomically(host, bytes, new_file_permissions)) return kOk;
   return errno == EEXIST ? kFileExists : internal::ErrorFromErrno(errno, host);
 }
 
@@ -251,8 +252,13 @@ bool File::SetDateTime(std::uint16_t date, std::uint16_t time) {
   return futimens(fd_, times) == 0;
 }
 
-int DeleteFile(std::string_view dos_path) {
-  const std::string host = ToHost(dos_path);
+unsigned CopyPermissions(std::string_view dos_path) {
+  return ini::CopyPermissions(ToHostFile(dos_path));
+}
+
+namespace {
+
+int DeleteHostFile(const std::string& host) {
   if (host.empty()) return kPathNotFound;
   struct stat st;
   if (lstat(host.c_str(), &st) != 0) return internal::ErrorFromErrno(errno, host);
@@ -260,6 +266,12 @@ int DeleteFile(std::string_view dos_path) {
   if (unlink(host.c_str()) != 0) return internal::ErrorFromErrno(errno, host);
   return kOk;
 }
+
+}  // namespace
+
+int DeleteFile(std::string_view dos_path) { return DeleteHostFile(ToHost(dos_path)); }
+
+int DeleteReplacedFile(std::string_view dos_path) { return DeleteHostFile(ToHostFile(dos_path)); }
 
 bool GetFileDateTime(std::string_view dos_path, std::uint16_t& date, std::uint16_t& time) {
   const std::string host = ToHost(dos_path);
@@ -277,9 +289,15 @@ bool SetFileDateTime(std::string_view dos_path, std::uint16_t date, std::uint16_
   return utimensat(AT_FDCWD, host.c_str(), times, 0) == 0;
 }
 
-bool MakeDirectory(std::string_view dos_path) {
+bool MakeDirectory(std::string_view dos_path, unsigned permissions) {
   const std::string host = ToHost(dos_path);
-  return !host.empty() && mkdir(host.c_str(), 0777) == 0;
+  if (host.empty()) {
+    ini::NoteWriteFailure(ini::WriteFault::kSystem, ENOENT);
+    return false;
+  }
+  if (mkdir(host.c_str(), permissions) == 0) return true;
+  ini::NoteWriteFailure(ini::WriteFault::kSystem, errno);
+  return false;
 }
 
 bool RemoveDirectory(std::string_view dos_path) {

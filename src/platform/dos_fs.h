@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ini_disk.h"
 #include "platform/short_text.h"
 
 namespace tw::dos {
@@ -236,18 +237,30 @@ class File {
 
 // Replaces the file by bytes, atomically (a new file beside it, renamed over it): a failed write
 // leaves the old file whole. Refused for a read-only file and for anything but a plain file in its
-// place; links as ToHostFile says.
-bool ReplaceFile(std::string_view dos_path, std::string_view bytes);
+// place; links as ToHostFile says. A file that is replaced keeps its permissions; a new one gets
+// new_file_permissions (CopyPermissions for a copy of another file), less the umask. A failure
+// says why in ini::LastWriteFailure().
+bool ReplaceFile(std::string_view dos_path, std::string_view bytes,
+                 unsigned new_file_permissions = ini::kNewFilePermissions);
 // Writes a new file whole, atomically, where nothing has the name yet: 0, kFileExists when
 // something has it (also when another writer took it in the meantime), or another DOS error.
-int CreateNewFile(std::string_view dos_path, std::string_view bytes);
+int CreateNewFile(std::string_view dos_path, std::string_view bytes,
+                  unsigned new_file_permissions = ini::kNewFilePermissions);
+// The permissions a copy of the file at dos_path gets (see ini::CopyPermissions), the file looked
+// at as ToHostFile finds it: through a link on the teacher's own drives.
+unsigned CopyPermissions(std::string_view dos_path);
 // Reads the whole plain file (at most 16 MiB) into bytes; false for a missing or unreadable one,
 // and for anything but a plain file in its place.
 bool ReadWholeFile(std::string_view dos_path, std::string& bytes);
 int DeleteFile(std::string_view dos_path);  // 0 or a DOS error code
+// Deletes the file that ReplaceFile writes at dos_path: where a link stands in its place on the
+// teacher's own drives, what it leads to goes and the link stays. 0 or a DOS error code.
+int DeleteReplacedFile(std::string_view dos_path);
 bool GetFileDateTime(std::string_view dos_path, std::uint16_t& date, std::uint16_t& time);
 bool SetFileDateTime(std::string_view dos_path, std::uint16_t date, std::uint16_t time);
-bool MakeDirectory(std::string_view dos_path);
+// A new folder gets permissions less the umask (owner-only for 0700); false when anything has the
+// name already or the folder cannot be made (the failure noted in ini::LastWriteFailure()).
+bool MakeDirectory(std::string_view dos_path, unsigned permissions = 0777);
 // Removes an empty folder; false when it is not there, not empty, or cannot be removed.
 bool RemoveDirectory(std::string_view dos_path);
 // Puts a folder's entries (files created or removed in it) on the medium.

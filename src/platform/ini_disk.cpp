@@ -21,6 +21,25 @@ std::string g_failing_path;     // "" for any file
 std::string g_writing_path;     // the file being written now
 std::string g_unreadable_path;  // a test's file that reads as if this process may not read it
 bool g_clock_in_stamp_tick = false;
+WriteFailure g_last_failure;
+
+// False, with the failure noted: errno's for kSystem.
+bool Failed(WriteFault fault) {
+  NoteWriteFailure(fault, fault == WriteFault::kSystem ? errno : 0);
+  return false;
+}
+
+// False, with the failure noted, for a write that cannot even begin.
+bool Writable(const std::string& path, std::string_view bytes) {
+  g_last_failure = {};
+  if (path.empty()) {
+    errno = ENOENT;  // a path of no drive
+    return Failed(WriteFault::kSystem);
+  }
+  if (static_cast<std::int64_t>(bytes.size()) > kMaxIniFileBytes)
+    return Failed(WriteFault::kTooLarge);
+  return true;
+}
 
 bool FaultArmed(WriteStep step) {
   return g_failing_step == step && (g_failing_path.empty() || g_failing_path == g_writing_path);
@@ -170,14 +189,14 @@ void RemoveLeftOverTemps(const std::string& folder) {
   errno = saved_errno;
 }
 
-int CreateTempBeside(const std::string& folder, std::string& temp_path) {
+int CreateTempBeside(const std::string& folder, std::string& temp_path, unsigned permissions) {
   static unsigned long counter = 0;
   if (InjectedFault(WriteStep::kCreate)) return -1;
   RemoveLeftOverTemps(folder);
   for (int attempt = 0; attempt < 100; ++attempt) {
     temp_path = folder + "/" + TempPrefix() + std::to_string(getpid()) + "-" +
                 std::to_string(++counter) + ".tmp";
-    const int fd = open(temp_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    const int fd = open(temp_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, permissions);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   return -1;
@@ -191,10 +210,12 @@ void FlushFolder(const std::string& folder) {
 }
 
 // Writes bytes to a new temporary file in folder and flushes it; mode_of, when given, lends it
-// its permissions. False (with nothing left behind) on any failure.
+// its permissions, else it gets permissions less the umask. False (with nothing left behind) on
+// any failure.
 bool WriteTemp(const std::string& folder, std::string_view bytes, const struct stat* mode_of,
-               std::string& temp_path, struct stat& written) {
-  const int fd = CreateTempBeside(folder, temp_path);
+               unsigned permissions, std::string& temp_path, struct stat& written) {
+  // Never wider than the permissions, even for the moment before a replaced file's are copied.
+  const int fd = CreateTempBeside(folder, temp_path, mode_of ? 0600 : permissions & 0777);
   if (fd < 0) return false;
   if (mode_of) fchmod(fd, mode_of->st_mode & 07777);
   bool ok = WriteAll(fd, bytes) && !InjectedFault(WriteStep::kFlush) && fsync(fd) == 0 &&
@@ -209,6 +230,16 @@ bool WriteTemp(const std::string& folder, std::string_view bytes, const struct s
 }
 
 }  // namespace
+
+const WriteFailure& LastWriteFailure() { return g_last_failure; }
+
+void NoteWriteFailure(WriteFault fault, int error) { g_last_failure = {fault, error}; }
+
+unsigned CopyPermissions(const std::string& path) {
+  struct stat st{};
+  const unsigned shared = path.empty() || stat(path.c_str(), &st) != 0 ? 0 : st.st_mode & 0066;
+  return 0600 | shared;
+}
 
 void KeepClockInStampTickForTests(bool on) { g_clock_in_stamp_tick = on; }
 
@@ -260,8 +291,9 @@ FileState LoadFile(const std::string& path, std::string& bytes, FileIdentity& id
   return FileState::kPresent;
 }
 
-bool WriteFileAtomically(const std::string& path, std::string_view bytes, FileIdentity& identity) {
-  if (path.empty() || static_cast<std::int64_t>(bytes.size()) > kMaxIniFileBytes) return false;
+bool WriteFileAtomically(const std::string& path, std::string_view bytes, FileIdentity& identity,
+                         unsigned new_file_permissions) {
+  if (!Writable(path, bytes)) return false;
   g_writing_path = path;
   const std::string folder = FolderOf(path);
   // The rename replaces whatever entry path names, and a symbolic link is such an entry: it gives
@@ -269,16 +301,19 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, FileId
   struct stat old{};
   const bool replacing = lstat(path.c_str(), &old) == 0 && !S_ISLNK(old.st_mode);
   // A file without write permission is read-only, as DOS has it, even for root.
-  if (replacing && (!S_ISREG(old.st_mode) || (old.st_mode & S_IWUSR) == 0)) return false;
+  if (replacing && !S_ISREG(old.st_mode)) return Failed(WriteFault::kNotAFile);
+  if (replacing && (old.st_mode & S_IWUSR) == 0) return Failed(WriteFault::kReadOnlyFile);
 
   std::string temp_path;
   struct stat written{};
-  if (!WriteTemp(folder, bytes, replacing ? &old : nullptr, temp_path, written)) return false;
+  if (!WriteTemp(folder, bytes, replacing ? &old : nullptr, new_file_permissions, temp_path,
+                 written))
+    return Failed(WriteFault::kSystem);
   if (InjectedFault(WriteStep::kRename) || rename(temp_path.c_str(), path.c_str()) != 0) {
     const int error = errno;
     unlink(temp_path.c_str());
     errno = error;
-    return false;
+    return Failed(WriteFault::kSystem);
   }
   FlushFolder(folder);
   // The file renamed into place holds the bytes just written, with the inode, size and times
@@ -290,13 +325,15 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, FileId
   return true;
 }
 
-bool WriteNewFileAtomically(const std::string& path, std::string_view bytes) {
-  if (path.empty() || static_cast<std::int64_t>(bytes.size()) > kMaxIniFileBytes) return false;
+bool WriteNewFileAtomically(const std::string& path, std::string_view bytes,
+                            unsigned new_file_permissions) {
+  if (!Writable(path, bytes)) return false;
   g_writing_path = path;
   const std::string folder = FolderOf(path);
   std::string temp_path;
   struct stat written{};
-  if (!WriteTemp(folder, bytes, nullptr, temp_path, written)) return false;
+  if (!WriteTemp(folder, bytes, nullptr, new_file_permissions, temp_path, written))
+    return Failed(WriteFault::kSystem);
   // A link fails where anything has the name already, so of two writers exactly one wins.
   bool ok = !InjectedFault(WriteStep::kRename) && link(temp_path.c_str(), path.c_str()) == 0;
   int error = errno;
@@ -313,6 +350,7 @@ bool WriteNewFileAtomically(const std::string& path, std::string_view bytes) {
   unlink(temp_path.c_str());
   if (!ok) {
     errno = error;
+    if (error != EEXIST) Failed(WriteFault::kSystem);
     return false;
   }
   FlushFolder(folder);

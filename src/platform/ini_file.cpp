@@ -127,10 +127,11 @@ Entry& Use(const std::string& path) {
   return entry;
 }
 
-bool Flush(const std::string& path, Entry& entry) {
+bool Flush(const std::string& path, Entry& entry,
+           unsigned new_file_permissions = kNewFilePermissions) {
   std::string bytes = entry.doc.Serialize();
   FileIdentity identity;
-  if (!WriteFileAtomically(path, bytes, identity)) {
+  if (!WriteFileAtomically(path, bytes, identity, new_file_permissions)) {
     Forget(entry, EntryState::kStale);  // the next look reads what the disk still holds
     return false;
   }
@@ -181,6 +182,7 @@ WriteStatus WriteValue(const std::string& host_path, std::string_view section, s
     case Document::SetResult::kUnchanged:
       return WriteStatus::kUnchanged;
     case Document::SetResult::kTooLarge:  // could never be written
+      NoteWriteFailure(WriteFault::kTooLarge);
       return NotWritten(host_path, WriteStatus::kFailed);
     case Document::SetResult::kChanged:
       break;
@@ -240,13 +242,17 @@ FileState ViewFile(const std::string& host_path, std::string_view& bytes) {
   return FileState::kPresent;
 }
 
-WriteStatus ReplaceWholeFile(const std::string& host_path, std::string_view bytes) {
+WriteStatus ReplaceWholeFile(const std::string& host_path, std::string_view bytes,
+                             unsigned new_file_permissions) {
   Entry& entry = Held(host_path);  // what the file holds now does not matter
-  if (entry.batch_depth > 0 || bytes.size() > static_cast<std::size_t>(kMaxIniFileBytes)) {
+  if (entry.batch_depth > 0) return NotWritten(host_path, WriteStatus::kFailed);
+  if (bytes.size() > static_cast<std::size_t>(kMaxIniFileBytes)) {
+    NoteWriteFailure(WriteFault::kTooLarge);
     return NotWritten(host_path, WriteStatus::kFailed);
   }
   entry.doc = Document(std::string(bytes));
-  return Flush(host_path, entry) ? WriteStatus::kWritten : WriteStatus::kFailed;
+  return Flush(host_path, entry, new_file_permissions) ? WriteStatus::kWritten
+                                                        : WriteStatus::kFailed;
 }
 
 bool Unreadable(const std::string& host_path) {

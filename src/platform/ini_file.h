@@ -82,8 +82,10 @@ class Batch {
 FileState ViewFile(const std::string& host_path, std::string_view& bytes);
 
 // Replaces the whole file by bytes (no batch may be open on it) and holds them as its parsed copy,
-// so the next read does not read the file back. kFailed leaves the old file whole.
-WriteStatus ReplaceWholeFile(const std::string& host_path, std::string_view bytes);
+// so the next read does not read the file back. kFailed leaves the old file whole. A file made
+// anew gets new_file_permissions, less the umask.
+WriteStatus ReplaceWholeFile(const std::string& host_path, std::string_view bytes,
+                             unsigned new_file_permissions = kNewFilePermissions);
 
 // True when something is in the file's place that cannot be read as an ini file: a folder, a
 // device, a file over the size bound or one this process may not read. A missing file is not.

@@ -67,7 +67,7 @@ Text NotSavedMessage(const Text& data_file) {
   if (ProfileUnreadable(data_file)) {
     return "I couldn't read the data file " + data_file + ", so I didn't save the scores in it.";
   }
-  return "I couldn't save the scores in " + data_file + ". Is the disk full or write-protected?";
+  return "I couldn't save the scores in " + data_file + ". " + WriteFailureCause();
 }
 
 // Whom the backup of the recording names: the student the run named, else the disk's one student.
@@ -148,6 +148,7 @@ void RecordScores() {
     warnings = RecordVorendaleScores();
   }
   const bool saved = batch.Finish();
+  const Text not_saved = saved ? Text() : NotSavedMessage(FixedDataFilePath());
   backup.SetSubject(RecordedSubject().view());
   backup.Finish();
   lock.Release();  // the warnings of the reading show now
@@ -157,7 +158,7 @@ void RecordScores() {
     // The captions counted the students as recorded: behind the box the lists show what the data
     // file holds instead.
     ShowDataFile();
-    ShowMessage(NotSavedMessage(FixedDataFilePath()));
+    ShowMessage(not_saved);
   }
   for (const Text& warning : warnings) ShowMessage(warning);
 }

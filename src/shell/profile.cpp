@@ -1,6 +1,8 @@
 #include "shell/profile.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <optional>
@@ -122,10 +124,45 @@ ini::FileState ProfileView(std::string_view dos_path, std::string_view& bytes) {
   return host.empty() ? ini::FileState::kUnreadable : ini::ViewFile(host, bytes);
 }
 
-bool ProfileReplaceWhole(std::string_view dos_path, std::string_view bytes) {
+bool ProfileReplaceWhole(std::string_view dos_path, std::string_view bytes,
+                         unsigned new_file_permissions) {
   std::string scratch;
   const std::string& host = HostPath(dos_path, scratch);
-  return !host.empty() && Succeeded(ini::ReplaceWholeFile(host, bytes));
+  return !host.empty() && Succeeded(ini::ReplaceWholeFile(host, bytes, new_file_permissions));
+}
+
+std::string WriteFailureCause() {
+  const ini::WriteFailure& failure = ini::LastWriteFailure();
+  switch (failure.fault) {
+    case ini::WriteFault::kNone:
+      break;
+    case ini::WriteFault::kTooLarge:
+      return "The file would grow past 16 MiB, the largest I can write.";
+    case ini::WriteFault::kReadOnlyFile:
+      return "The file is read-only.";
+    case ini::WriteFault::kNotAFile:
+      return "Something that is not a plain file has its name.";
+    case ini::WriteFault::kSystem:
+      switch (failure.error) {
+        case ENOSPC:
+        case EDQUOT:
+          return "The disk is full.";
+        case EROFS:
+          return "The disk is write-protected.";
+        case EACCES:
+        case EPERM:
+          return "You may not write in its folder.";
+        case ENOENT:
+        case ENOTDIR:
+          return "Its folder does not exist.";
+        case 0:
+          break;
+        default:
+          return std::string("The system said: ") + std::strerror(failure.error) + ".";
+      }
+      break;
+  }
+  return "Is the disk full or write-protected?";
 }
 
 struct ProfileBatch::Impl {

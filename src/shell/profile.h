@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -40,7 +41,13 @@ ini::FileState ProfileView(std::string_view dos_path, std::string_view& bytes);
 
 // Replaces the whole file by bytes (no batch may be open on it); false when it could not be
 // written, and then the old file is whole.
-bool ProfileReplaceWhole(std::string_view dos_path, std::string_view bytes);
+// A file made anew gets new_file_permissions, less the umask.
+bool ProfileReplaceWhole(std::string_view dos_path, std::string_view bytes,
+                         unsigned new_file_permissions = ini::kNewFilePermissions);
+
+// Why the last write of a file failed, as a sentence for the teacher ("The disk is full."); the
+// old question whether the disk is full or write-protected where nothing tells.
+std::string WriteFailureCause();
 
 // One operation's writes to one file, written once when the batch ends. An operation that reads
 // a file many times (a report, a list) holds one too: reads inside it trust the parsed file

@@ -152,7 +152,7 @@ TEST_F(CsvExportTest, NothingListedOrAFileThatCannotBeWrittenIsTold) {
   WriteHome("class.sco", kVorendaleClass);
   Command(kDataFileRadio);
   EXPECT_EQ(ExportClassCsv("C:\\NO\\SUCH\\out.csv"),
-            "I couldn't write C:\\NO\\SUCH\\out.csv. Is the disk full or write-protected?");
+            "I couldn't write C:\\NO\\SUCH\\out.csv. Its folder does not exist.");
 }
 
 TEST_F(CsvExportTest, TheMenuItemAsksWhereAndWritesThereOrTellsWhyNot) {
@@ -182,7 +182,7 @@ TEST_F(CsvExportTest, TheMenuItemAsksWhereAndWritesThereOrTellsWhyNot) {
   Command(kExportCsvCommand);
   ASSERT_EQ(desktop_.boxes.size(), 1u);
   EXPECT_EQ(desktop_.boxes[0].text,
-            "I couldn't write C:\\NO\\SUCH\\x.csv. Is the disk full or write-protected?");
+            "I couldn't write C:\\NO\\SUCH\\x.csv. Its folder does not exist.");
   EXPECT_EQ(Caption(), "Vorendale Score Processor") << "the busy state ends";
 
   // Empty lists say so before any dialog.

@@ -172,8 +172,8 @@ TEST_F(ReportTest, AReportThatCannotBeWrittenIsSaidAndNotOpened) {
   desktop_.answers = {win::IDOK};
   Print();
   EXPECT_EQ(TakeBoxTexts(), std::vector<std::string>{
-                                "I couldn't write the report C:\\untitled.txt. Is the disk full or "
-                                "write-protected?"});
+                                "I couldn't write the report C:\\untitled.txt. Something that is "
+                                "not a plain file has its name."});
   EXPECT_TRUE(desktop_.text_files.empty());
 }
 

@@ -156,7 +156,7 @@ struct UnsavedCase {
 };
 
 const char* const kNotSavedBox =
-    "I couldn't save the scores in C:\\class.sco. Is the disk full or write-protected?";
+    "I couldn't save the scores in C:\\class.sco. The file is read-only.";
 const char* const kRefusedNameBox =
     "Type a filename (up to 8 letters -- you can omit the \".SCO\" or \".QFO\") in the DATA FILE "
     "box!";

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <string>
 
@@ -37,6 +39,24 @@ TEST_F(DosDriveMapTest, HomeAndRootAreFixedAndOtherLettersAreUnmapped) {
   SetHome(Host("second/home"));
   EXPECT_EQ(FolderOf('C'), Host("second/home"));
   EXPECT_EQ(GetDriveType(Drive('B')), kDriveUnknown);
+}
+
+// The home holds the class's data: one the program makes is its owner's alone, and one that is
+// there keeps the permissions the teacher gave it.
+TEST_F(DosDriveMapTest, AHomeMadeByTheProgramIsItsOwnersAlone) {
+  const mode_t old_umask = umask(022);
+  const auto permissions = [](const std::string& dir) {
+    struct stat st{};
+    return stat(dir.c_str(), &st) == 0 ? st.st_mode & 0777 : 0u;
+  };
+  EXPECT_TRUE(SetHome(Host("new/home")));
+  EXPECT_EQ(permissions(Host("new/home")), 0700u);
+  EXPECT_EQ(permissions(Host("new")), 0755u) << "a folder above it is no home";
+  std::filesystem::create_directories(Host("shared/home"));
+  chmod(Host("shared/home").c_str(), 0750);
+  EXPECT_FALSE(SetHome(Host("shared/home")));
+  EXPECT_EQ(permissions(Host("shared/home")), 0750u);
+  umask(old_umask);
 }
 
 TEST_F(DosDriveMapTest, AFolderDriveHoldsADiskWhileItsFolderExists) {

@@ -37,7 +37,8 @@ struct FaultCommand {
   std::function<void(FaultsByCommandTest&)> prepare;
   // Gives the command, answering its boxes.
   std::function<void(FaultsByCommandTest&)> run;
-  // The boxes shown when the file cannot be written, and when its place cannot be read.
+  // The boxes shown when the file cannot be written (kCause stands for the fault's cause), and when
+  // its place cannot be read.
   std::vector<std::string> cannot_write, cannot_read;
   // Files besides the target that the failed command must leave as they were.
   std::vector<const char*> also_kept;
@@ -49,33 +50,45 @@ struct FaultCommand {
 
 enum class FaultKind { kCannotWrite, kCannotRead };
 
+// Where a message names why the file could not be written.
+constexpr std::string_view kCause = "<cause>";
+
 struct Fault {
   const char* name;
   FaultKind kind;
+  const char* cause;  // the sentence that names the fault, for one that stops a write
   // Spoils the file at host; old holds its bytes, which a fault may change (a folder has none).
   void (*inject)(const std::string& host, std::string& old);
 };
 
 const Fault kFaults[] = {
-    {"read-only file", FaultKind::kCannotWrite,
+    {"read-only file", FaultKind::kCannotWrite, "The file is read-only.",
      [](const std::string& host, std::string&) { chmod(host.c_str(), 0444); }},
-    {"disk full", FaultKind::kCannotWrite,
+    {"disk full", FaultKind::kCannotWrite, "The disk is full.",
      [](const std::string& host, std::string&) {
        ini::FailNextWriteForTests(ini::WriteStep::kWrite, ENOSPC, host);
      }},
-    {"disk write-protected", FaultKind::kCannotWrite,
+    {"disk write-protected", FaultKind::kCannotWrite, "The disk is write-protected.",
      [](const std::string& host, std::string&) {
        ini::FailNextWriteForTests(ini::WriteStep::kCreate, EROFS, host);
      }},
-    {"file unreadable", FaultKind::kCannotRead,
+    {"file at the size bound", FaultKind::kCannotWrite,
+     "The file would grow past 16 MiB, the largest I can write.",
+     [](const std::string& host, std::string& old) {
+       // Sparse: the old bytes, then zeros up to a few bytes short of the bound.
+       ASSERT_EQ(truncate(host.c_str(), ini::kMaxIniFileBytes - 4), 0);
+       old.resize(static_cast<std::size_t>(ini::kMaxIniFileBytes - 4), '\0');
+     }},
+    {"file unreadable", FaultKind::kCannotRead, "",
      [](const std::string& host, std::string&) { ini::MakeUnreadableForTests(host); }},
-    {"file over the size bound", FaultKind::kCannotRead,
+    {"file over the size bound", FaultKind::kCannotRead, "",
      [](const std::string& host, std::string& old) {
        // Sparse: the old bytes, then zeros up to one byte past the bound.
        ASSERT_EQ(truncate(host.c_str(), ini::kMaxIniFileBytes + 1), 0);
        old.resize(static_cast<std::size_t>(ini::kMaxIniFileBytes + 1), '\0');
      }},
     {"folder in the file's place", FaultKind::kCannotRead,
+     "Something that is not a plain file has its name.",
      [](const std::string& host, std::string& old) {
        std::filesystem::remove(host);
        std::filesystem::create_directory(host);
@@ -150,8 +163,13 @@ class FaultsByCommandTest : public testing::RecordTest {
     ini::MakeUnreadableForTests("");
     chmod(host.c_str(), 0644);
 
-    EXPECT_EQ(TakeBoxTexts(),
-              fault.kind == FaultKind::kCannotWrite ? command.cannot_write : command.cannot_read);
+    std::vector<std::string> expected =
+        fault.kind == FaultKind::kCannotWrite ? command.cannot_write : command.cannot_read;
+    for (std::string& text : expected) {
+      if (const std::size_t at = text.find(kCause); at != std::string::npos)
+        text.replace(at, kCause.size(), fault.cause);
+    }
+    EXPECT_EQ(TakeBoxTexts(), expected);
     if (std::filesystem::is_directory(host)) {
       EXPECT_EQ(Contents(command.target), "empty folder");
     } else {
@@ -178,7 +196,7 @@ const std::string kVdDisk = "[Sets]\r\nEx 1=1\r\n[Names]\r\nSmith, Ann=" + Score
 const std::string kSco = "[Sets]\r\nEx 1=1\r\n[Names]\r\nSmith, Ann=" + Score(40) +
                          "\r\nLee, Cy=" + Score(55) + "\r\n";
 const std::string kNotSavedSco =
-    "I couldn't save the scores in C:\\class.sco. Is the disk full or write-protected?";
+    "I couldn't save the scores in C:\\class.sco. <cause>";
 const std::string kNotReadSco =
     "I couldn't read the data file C:\\class.sco, so I didn't save the scores in it.";
 const std::string kNotRecorded = "I didn't record the scores of this disk. \n\r\n\r";
@@ -203,7 +221,9 @@ const FaultCommand kCommands[] = {
      {kNotSavedSco},
      {kNotReadSco},
      {"DISK/vd.vd"},
-     RecordClaimsSuccess},
+     RecordClaimsSuccess,
+     // The score changes in place: the file keeps its size.
+     {"file at the size bound"}},
     {"Record, Quillfen", Mode::kQuillfen, "class.qfo",
      [](FaultsByCommandTest& t) {
        t.WriteHome("class.qfo", "[Misc]\r\nNumber of sets=0\r\n");
@@ -213,7 +233,7 @@ const FaultCommand kCommands[] = {
        t.Answer({win::IDOK});
        t.Command(kRecordCommand);
      },
-     {"I couldn't save the scores in C:\\class.qfo. Is the disk full or write-protected?"},
+     {"I couldn't save the scores in C:\\class.qfo. <cause>"},
      {"I couldn't read the data file C:\\class.qfo, so I didn't save the scores in it."},
      {"DISK/score.qf"},
      RecordClaimsSuccess},
@@ -245,12 +265,13 @@ const FaultCommand kCommands[] = {
        t.Command(kDeleteStudentCommand);
      },
      {"Do you want to erase the scores of Smith, Ann from the score data file C:\\CLASS.SCO?",
-      "I couldn't erase the scores of Smith, Ann from C:\\CLASS.SCO. Is the disk full or "
-      "write-protected?"},
+      "I couldn't erase the scores of Smith, Ann from C:\\CLASS.SCO. <cause>"},
      {"Do you want to erase the scores of Smith, Ann from the score data file C:\\CLASS.SCO?",
       "I couldn't read the data file C:\\CLASS.SCO, so I didn't erase the scores of Smith, Ann."},
      {},
-     [](FaultsByCommandTest&) { return false; }},
+     [](FaultsByCommandTest&) { return false; },
+     // Erasing makes the file smaller.
+     {"file at the size bound"}},
     {"Report", Mode::kVorendale, "untitled.txt",
      [](FaultsByCommandTest& t) {
        t.WriteHome("class.sco", kSco);
@@ -261,12 +282,12 @@ const FaultCommand kCommands[] = {
        t.Answer({win::IDOK});
        t.Command(kPrintCommand);
      },
-     {"I couldn't write the report C:\\untitled.txt. Is the disk full or write-protected?"},
-     {"I couldn't write the report C:\\untitled.txt. Is the disk full or write-protected?"},
+     {"I couldn't write the report C:\\untitled.txt. <cause>"},
+     {"I couldn't write the report C:\\untitled.txt. <cause>"},
      {"class.sco"},
      [](FaultsByCommandTest& t) { return !t.desktop_.text_files.empty(); },
      // The old report is replaced whatever it holds: it is never read.
-     {"file unreadable", "file over the size bound"}},
+     {"file unreadable", "file over the size bound", "file at the size bound"}},
     {"Convert an old data file", Mode::kVorendale, "CLASS1.QFO",
      [](FaultsByCommandTest& t) {
        t.WriteHome("CLASS1.TH", kOldDataFile);
@@ -285,7 +306,7 @@ const FaultCommand kCommands[] = {
      },
      // These spoil a file that is there, and the conversion never writes into one: it takes the
      // next numbered name.
-     {"read-only file", "file unreadable", "file over the size bound"}},
+     {"read-only file", "file unreadable", "file over the size bound", "file at the size bound"}},
 };
 
 TEST_F(FaultsByCommandTest, EveryFaultIsToldAndLeavesTheOldFileWithoutASuccessText) {

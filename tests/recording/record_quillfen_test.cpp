@@ -84,7 +84,7 @@ TEST_F(RecordQuillfenTest, ADataFileThatCannotBeWrittenIsSaidAndKeepsItsOldConte
   // No success text follows, and the loop takes no further disk.
   EXPECT_EQ(Record({win::IDOK}),
             std::vector<std::string>{
-                "I couldn't save the scores in C:\\class.qfo. Is the disk full or write-protected?"});
+                "I couldn't save the scores in C:\\class.qfo. The disk is write-protected."});
   EXPECT_EQ(ReadHome("CLASS.qfo"), "[Misc]\r\nNumber of sets=0\r\n");
 }
 

@@ -121,7 +121,8 @@ TEST_F(StudentDiskFaultsTest, AFailedSaveEndsTheLoopAndTheListsShowTheDataFile) 
                              dos::ToHostFile("C:\\class.sco"));
   EXPECT_EQ(Record({win::IDOK}),
             std::vector<std::string>{
-                "I couldn't save the scores in C:\\class.sco. Is the disk full or write-protected?"});
+                "I couldn't save the scores in C:\\class.sco. The system said: Input/output "
+                "error."});
   EXPECT_EQ(ReadHome("class.sco"), kSco);
   EXPECT_EQ(Students(), (std::vector<std::string>{"Lee, Cy", "Smith, Ann"}));
   EXPECT_EQ(Label(kStudentsCaption), "2 students");

@@ -18,6 +18,7 @@
 #include "platform/headless/headless_runner.h"
 #include "platform/headless/script_runner.h"
 #include "platform/window_engine.h"
+#include "shell/profile.h"
 #include "shell/program_state.h"
 #include "shell/text_ops.h"
 
@@ -106,8 +107,9 @@ std::string WriteDocument(const std::string& out, const char* nothing_message,
   if (std::string refusal = KeptFileRefusal(out); !refusal.empty()) return refusal;
   if (!ClassListed()) return nothing_message;
   const std::string document = make();
-  if (document.empty() || !dos::ReplaceFile(out, document))
-    return "I couldn't write " + out + ". Is the disk full or write-protected?";
+  if (document.empty()) return "I couldn't lay out the pages of " + out + ".";
+  if (!dos::ReplaceFile(out, document))
+    return "I couldn't write " + out + ". " + WriteFailureCause();
   return "";
 }
 
