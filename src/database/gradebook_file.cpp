@@ -4,6 +4,7 @@
 #include "database/kept_files.h"
 #include "platform/ascii_case.h"
 #include "platform/dos_fs.h"
+#include "shell/profile.h"
 #include "shell/text_ops.h"
 
 namespace tw {
@@ -50,7 +51,7 @@ std::string FillGradebookFile(std::string_view gradebook_path, std::string_view 
   if (!document || !FillGradebook(ReadClassTable(), *document, result, error))
     return "I can't fill in the gradebook " + in + ": " + error + ".";
   if (!dos::ReplaceFile(out, WriteGradebookDocument(*document)))
-    return "I couldn't write " + out + ". Is the disk full or write-protected?";
+    return "I couldn't write " + out + ". " + WriteFailureCause();
   return "";
 }
 
