@@ -1,20 +1,18 @@
 #include "platform/qt/report_card_painter.h"
 
-#include <QBuffer>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
-#include <QPdfWriter>
 #include <algorithm>
 #include <cmath>
 
+#include "platform/qt/pdf_document.h"
 #include "platform/qt/qt_text.h"
 
 namespace tw::qt {
 
 namespace {
 
-constexpr double kMarginMm = 15;
 const QColor kBarColour(0x3b, 0x6e, 0xa8);  // as the charts window's bars
 const QColor kLineColour(0xd9, 0x5f, 0x02);
 const QColor kFakedColour(0xb0, 0x00, 0x20);
@@ -184,20 +182,8 @@ bool PaintReportCards(QPagedPaintDevice& device, const win::ReportCards& cards) 
 }
 
 std::string ReportCardsPdf(const win::ReportCards& cards) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  if (!buffer.open(QIODevice::WriteOnly)) return "";
-  {
-    QPdfWriter pdf(&buffer);
-    pdf.setTitle(FromAnsi(cards.class_name));
-    pdf.setCreator(QStringLiteral("Tallwick"));
-    pdf.setResolution(300);
-    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                  QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
-                                  QPageLayout::Millimeter));
-    if (!PaintReportCards(pdf, cards)) return "";
-  }
-  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  return PdfDocument(FromAnsi(cards.class_name),
+                     [&cards](QPdfWriter& pdf) { return PaintReportCards(pdf, cards); });
 }
 
 }  // namespace tw::qt

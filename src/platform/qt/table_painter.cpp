@@ -1,21 +1,18 @@
 #include "platform/qt/table_painter.h"
 
-#include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
-#include <QPdfWriter>
 #include <algorithm>
 #include <cmath>
 
+#include "platform/qt/pdf_document.h"
 #include "platform/qt/qt_text.h"
 
 namespace tw::qt {
 
 namespace {
-
-constexpr double kMarginMm = 15;
 
 QFont TableFont(double points, bool bold = false) {
   QFont font(QStringLiteral("Arial"));  // falls back to a metric-compatible face
@@ -166,21 +163,10 @@ bool PaintTable(QPagedPaintDevice& device, const win::PrintedTable& table) {
 }
 
 std::string TablePdf(const win::PrintedTable& table) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  if (!buffer.open(QIODevice::WriteOnly)) return "";
-  {
-    QPdfWriter pdf(&buffer);
-    pdf.setTitle(FromAnsi(table.title));
-    pdf.setCreator(QStringLiteral("Tallwick"));
-    pdf.setResolution(300);
-    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                  QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
-                                  QPageLayout::Millimeter));
+  return PdfDocument(FromAnsi(table.title), [&table](QPdfWriter& pdf) {
     FitOrientation(pdf, table);
-    if (!PaintTable(pdf, table)) return "";
-  }
-  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    return PaintTable(pdf, table);
+  });
 }
 
 }  // namespace tw::qt
