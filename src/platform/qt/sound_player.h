@@ -1,9 +1,12 @@
-// WAV files played without waiting for their end; a missing or unplayable file is silent.
+// WAV files played without waiting for their end; a missing or unplayable file, or a desktop
+// without a sound server, is silent.
 //
-// The file is read and decoded here, in the caller's thread, and its frames go to an audio output
-// of their own. Nothing is left in a background loader that the program's exit would wait for:
-// Qt's sound effects keep a cache whose thread the exit handlers join, which can deadlock when the
-// program ends while a file still loads.
+// The file is read and decoded in the caller's thread; a thread of the player's own writes its
+// frames to the desktop's sound server (PulseAudio, or PipeWire in its place) a few milliseconds
+// at a time, so a new sound or the player's end stops it at once. The player's end joins that
+// thread and closes the stream: nothing of the sound outlives it for the program's exit to wait
+// for or race with (Qt's sound classes leave a loader thread and a server connection to the exit
+// handlers, which can deadlock or crash there).
 #pragma once
 
 #include <memory>
@@ -14,7 +17,7 @@ namespace tw::qt {
 class SoundPlayer {
  public:
   SoundPlayer();
-  // Stops the sound and lets go of the audio output: before the application object goes.
+  // Stops the sound and ends the sound thread.
   ~SoundPlayer();
   SoundPlayer(const SoundPlayer&) = delete;
   SoundPlayer& operator=(const SoundPlayer&) = delete;
