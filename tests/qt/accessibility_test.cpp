@@ -9,11 +9,16 @@
 
 #include <map>
 
+#include "platform/qt/column_menu.h"
 #include "platform/qt/control_view.h"
+#include "platform/qt/main_window_view.h"
 #include "qt/qt_window_fixture.h"
 #include "recording/vorendale_line.h"
 #include "resources/ids.h"
 #include "shell/program_state.h"
+#include "shell/window_services.h"
+#include "timer/countdown.h"
+#include "timer/oral_timer_state.h"
 
 namespace tw::testing {
 namespace {
@@ -146,6 +151,115 @@ TEST_F(QtAccessibility, EveryControlOfTheDialogsHasItsNameAndRole) {
     EXPECT_TRUE(walked) << "dialog of command " << dialog.command;
     Settle();
   }
+}
+
+// The first key a screen reader would tell for the accessible's own action ("" for none).
+std::string KeyTold(QAccessibleInterface* face) {
+  QAccessibleActionInterface* actions = face->actionInterface();
+  if (actions == nullptr || actions->actionNames().isEmpty()) return "?";
+  return actions->keyBindingsForAction(actions->actionNames().front()).join(';').toStdString();
+}
+
+TEST_F(QtAccessibility, ButtonsAndMenuItemsTellTheKeysThatReallyPressThem) {
+  StartOnClass();
+  // Browse's underlined B with Alt begins the timer and Autorecord's u opens the Update menu:
+  // what is told is the accelerator table's key, or none.
+  const struct {
+    int id;
+    const char* key;
+  } buttons[] = {{kRecordCommand, "Alt+R"},     {kBrowseCommand, ""},
+                 {kPrintCommand, "Alt+P"},      {kAutorecordCheck, "Alt+V"},
+                 {kStudentDiskRadio, "Alt+S"},  {kOneStudentRadio, "Alt+N"}};
+  for (const auto& b : buttons) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(Widget<QWidget>(b.id));
+    ASSERT_NE(face, nullptr) << b.id;
+    EXPECT_EQ(KeyTold(face), b.key) << b.id;
+    EXPECT_EQ(face->text(QAccessible::Accelerator).toStdString(), b.key) << b.id;
+  }
+  auto& menu = *dynamic_cast<qt::MainWindowView*>(MainView())->menu();
+  const struct {
+    int command;
+    const char* name;
+    const char* keys;  // the letter in the open menu, then the accelerator
+  } items[] = {{kBrowseCommand, "Browse for student scores", "B"},
+               {kRecordCommand, "Record scores", "R;Alt+R"},
+               {kBeginOralTimerCommand, "Begin timer without recording scores", "B;Alt+B"},
+               {kHelpCommand, "How to use Tallwick...", "H;F1"}};
+  for (const auto& item : items) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(menu.Action(item.command));
+    ASSERT_NE(face, nullptr) << item.command;
+    EXPECT_EQ(face->text(QAccessible::Name).toStdString(), item.name);
+    EXPECT_EQ(KeyTold(face), item.keys) << item.name;
+  }
+}
+
+TEST_F(QtAccessibility, ThePercentPopupHoldsEachPercentAsACheckBoxInOrder) {
+  WriteSettings("Quillfen=0\r\nVExpected=85\r\n");
+  ASSERT_TRUE(Start());
+  auto& menu = *dynamic_cast<qt::MainWindowView*>(MainView())->menu();
+  QMenu* options = menu.Popup(1);
+  options->popup(MainView()->mapToGlobal(QPoint(10, 10)));  // the marks are set as it opens
+  Settle();
+  QAccessibleInterface* popup =
+      QAccessible::queryAccessibleInterface(options->actions()[3]->menu());
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->role(), QAccessible::PopupMenu);
+  ASSERT_EQ(popup->childCount(), 31);
+  for (int i = 0; i < 31; ++i) {
+    QAccessibleInterface* entry = popup->child(i);
+    EXPECT_EQ(entry->text(QAccessible::Name), QString::number(70 + i));
+    EXPECT_EQ(entry->role(), QAccessible::CheckBox) << 70 + i;
+    EXPECT_EQ(entry->state().checked, 70 + i == 85) << 70 + i;
+    EXPECT_EQ(popup->indexOfChild(entry), i);
+  }
+  // Down goes through the percents in order: from the foot of a column to the head of the next.
+  qt::ColumnMenuGrid* grid = menu.ColumnGrid(ExpectedPercentItem(79));
+  grid->Highlight(ExpectedPercentItem(79));
+  EXPECT_TRUE(grid->HandleKey(Qt::Key_Down));
+  EXPECT_EQ(popup->focusChild(), popup->child(10));  // 80
+  EXPECT_TRUE(grid->HandleKey(Qt::Key_Up));
+  EXPECT_TRUE(grid->HandleKey(Qt::Key_Up));
+  EXPECT_EQ(popup->focusChild()->text(QAccessible::Name), "78");
+  while (QWidget* open = QApplication::activePopupWidget()) open->close();
+  Settle();
+}
+
+// The notification a window shows last, as a screen reader hears it ("" for none).
+std::string Notified(QWidget* window) {
+  for (QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(child);
+    if (face != nullptr && face->role() == QAccessible::Notification && child->isVisible())
+      return face->text(QAccessible::Name).toStdString();
+  }
+  return "";
+}
+
+TEST_F(QtAccessibility, TheCountdownIsToldInTheOpenWindowAndItsTimeIsReadOverTheBox) {
+  ResetOralTimerState();
+  WriteSettings("Quillfen=0\r\nOral time=5\r\n");
+  ASSERT_TRUE(Start());
+  win::SendCommand(main_, kBeginOralTimerCommand);
+  EXPECT_EQ(Notified(MainView()), "5:00 left for the oral exam");
+  std::string told_in_box, time_read, caption;
+  WhenModalOpens([&](QWidget* modal) {
+    State().oral_minutes = 1;
+    StartOralTimer();  // a restart over the box: told in the box, and the type drawn on it
+    told_in_box = Notified(modal);
+    for (QWidget* child : modal->findChildren<QWidget*>()) {
+      QAccessibleInterface* face = QAccessible::queryAccessibleInterface(child);
+      if (face == nullptr || face->text(QAccessible::Name) != "Time left for the oral exam")
+        continue;
+      ASSERT_NE(face->textInterface(), nullptr);
+      time_read = face->textInterface()->text(0, face->textInterface()->characterCount()).toStdString();
+    }
+    caption = modal->windowTitle().toStdString();
+    qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Ok)->click();
+  });
+  AskUser("I recorded the scores. ", win::MB_OK);
+  EXPECT_EQ(told_in_box, "1:00 left for the oral exam");
+  EXPECT_EQ(time_read + " left for the oral exam", caption);
+  win::SendCommand(main_, kCancelOralTimerCommand);
+  ResetOralTimerState();
 }
 
 TEST_F(QtAccessibility, ARecordingDrivenWithTheKeyboardAlone) {
