@@ -1,5 +1,6 @@
 #include "database/csv_export_text.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace tw {
@@ -27,6 +28,28 @@ void AppendUtf8(std::uint32_t code, std::string& out) {
   }
 }
 
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// "-49", "2.50": a number as the table writes one, which a spreadsheet reads as a number.
+bool IsPlainNumber(std::string_view text) {
+  if (text.starts_with('-')) text.remove_prefix(1);
+  const std::size_t dot = text.find('.');
+  const std::string_view whole = text.substr(0, dot);
+  const std::string_view fraction = dot == std::string_view::npos ? "" : text.substr(dot + 1);
+  const auto digits = [](std::string_view part) {
+    return !part.empty() && std::all_of(part.begin(), part.end(), IsDigit);
+  };
+  return digits(whole) && (dot == std::string_view::npos || digits(fraction));
+}
+
+// A text that a spreadsheet would take for a formula: one that begins with "=", "+", "-", "@",
+// a tab or a carriage return, and is not a plain number.
+bool RunsAsFormula(std::string_view text) {
+  constexpr std::string_view kFormulaStarts = "=+-@\t\r";
+  return !text.empty() && kFormulaStarts.find(text.front()) != std::string_view::npos &&
+         !IsPlainNumber(text);
+}
+
 }  // namespace
 
 std::string Windows1252ToUtf8(std::string_view bytes) {
@@ -43,9 +66,12 @@ std::string Windows1252ToUtf8(std::string_view bytes) {
 }
 
 std::string CsvField(std::string_view utf8) {
-  if (utf8.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(utf8);
+  std::string text;
+  if (RunsAsFormula(utf8)) text = "'";
+  text += utf8;
+  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
   std::string field = "\"";
-  for (const char c : utf8) {
+  for (const char c : text) {
     if (c == '"') field += '"';
     field += c;
   }

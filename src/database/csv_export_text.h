@@ -13,7 +13,9 @@ namespace tw {
 std::string Windows1252ToUtf8(std::string_view bytes);
 
 // A field as it stands in a row: quoted, with its quotes doubled, when it holds a comma, a quote,
-// CR or LF; unchanged otherwise.
+// CR or LF; unchanged otherwise. A text that a spreadsheet would run as a formula (it begins with
+// "=", "+", "-", "@", a tab or CR and is no plain number such as "-49" or "2.50") gets an
+// apostrophe before it, which spreadsheets take as the mark of a text and do not show.
 std::string CsvField(std::string_view utf8);
 
 // The fields joined by commas and ended by CR LF.

@@ -70,6 +70,21 @@ TEST_F(CsvExportTest, VorendaleClassQuotedConvertedAndFakedMarked) {
   EXPECT_TRUE(desktop_.boxes.empty());
 }
 
+// Names and exercises that a spreadsheet would run as formulas reach it as text; the numbers
+// of the row, a negative average too, stay numbers.
+TEST_F(CsvExportTest, NamesThatASpreadsheetWouldRunAreText) {
+  StartIn(Mode::kVorendale);
+  WriteHome("class.sco", "[Sets]\r\n@Sum(A1)=1\r\n+Ex=2\r\n[Names]\r\n-cy=!1\r\n+Bo=" + Score(70) +
+                             "\r\n");
+  Command(kDataFileRadio);
+  const std::string csv = Export();
+  EXPECT_EQ(csv.substr(0, csv.find("\r\n")),
+            "Student,'+Ex,'@Sum(A1),Average % of all listed (not done as 0),Summary (average of "
+            "the exercises done)");
+  EXPECT_NE(csv.find("\r\n'+bo,,70,35,"), std::string::npos) << csv;
+  EXPECT_NE(csv.find("\r\n'-cy,score faked,,-49,"), std::string::npos) << csv;
+}
+
 TEST_F(CsvExportTest, TheClassFiguresOfEachExerciseFollowAnEmptyLine) {
   StartIn(Mode::kVorendale);
   WriteHome("class.sco", kVorendaleClass);

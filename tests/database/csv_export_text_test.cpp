@@ -23,6 +23,30 @@ TEST(CsvExportTextTest, FieldsAreQuotedOnlyWhenTheyMustBe) {
   for (const auto& c : cases) EXPECT_EQ(CsvField(c.field), c.csv) << c.field;
 }
 
+// A spreadsheet runs a cell that begins with "=", "+", "-" or "@" (and, in some, a tab or a
+// carriage return) as a formula: such a text gets an apostrophe before it, which the spreadsheet
+// shows as text and does not show. Numbers, negative ones too, stay numbers.
+TEST(CsvExportTextTest, ACellThatASpreadsheetWouldRunIsTurnedIntoText) {
+  const struct {
+    std::string_view field, csv;
+  } cases[] = {
+      {"=HYPERLINK(\"http://x\")", "\"'=HYPERLINK(\"\"http://x\"\")\""},
+      {"+1+2", "'+1+2"},
+      {"-2+3", "'-2+3"},
+      {"@SUM(A1)", "'@SUM(A1)"},
+      {"\tTab", "'\tTab"},
+      {"\rCR", "\"'\rCR\""},
+      {"-", "'-"},
+      {"-49", "-49"},
+      {"-2.50", "-2.50"},
+      {"+5", "'+5"},
+      {"85", "85"},
+      {"Ann-Marie = 1", "Ann-Marie = 1"},
+      {"'quoted", "'quoted"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CsvField(c.field), c.csv) << c.field;
+}
+
 TEST(CsvExportTextTest, RowsJoinByCommasAndEndInCrLf) {
   EXPECT_EQ(CsvRow({"a", "b,c", ""}), "a,\"b,c\",\r\n");
   EXPECT_EQ(CsvRow({""}), "\r\n");
