@@ -73,10 +73,12 @@ void AddIniColumnValues(const std::vector<std::uint8_t>& positions, const ScoreV
 }  // namespace
 
 void ForEachClassRow(const std::vector<std::string>& exercises, Mode mode,
-                     const ClassRowVisitor& visit, NotDone not_done) {
+                     const ClassRowVisitor& visit, NotDone not_done,
+                     const std::vector<std::string>* given_students) {
   ViewState& views = Views();
   const bool score_file = IsQuillfenScoreFile(views.viewed_file, mode);
-  const std::vector<std::string> students = ListEntries(StudentsList());
+  const std::vector<std::string> students =
+      given_students ? *given_students : ListEntries(StudentsList());
   // A score file is read once for the whole class, however many students and lines it has.
   const std::vector<Text> levels =
       score_file ? ReadQuillfenClassLevels(students) : std::vector<Text>();

@@ -21,8 +21,9 @@ using ClassRowVisitor =
 enum class NotDone { kAsZero, kMarked };
 
 // Reads the viewed file (the caller holds its batch and a warning budget) and leaves the last
-// student as the current one.
+// student as the current one. The students are those of the list, or those given.
 void ForEachClassRow(const std::vector<std::string>& exercises, Mode mode,
-                     const ClassRowVisitor& visit, NotDone not_done = NotDone::kAsZero);
+                     const ClassRowVisitor& visit, NotDone not_done = NotDone::kAsZero,
+                     const std::vector<std::string>* students = nullptr);
 
 }  // namespace tw

@@ -1,13 +1,18 @@
 #include "database/class_table.h"
 
+#include <algorithm>
+
 #include "database/class_rows.h"
 #include "database/class_statistics.h"
 #include "database/main_lists.h"
 #include "database/score_string.h"
 #include "database/summary_sentence.h"
 #include "database/view_state.h"
+#include "database/viewed_file.h"
+#include "platform/ascii_case.h"
 #include "recording/warning_budget.h"
 #include "shell/profile.h"
+#include "shell/text_ops.h"
 
 namespace tw {
 
@@ -25,7 +30,36 @@ std::string AverageCell(Mode mode, std::int32_t sum, std::int32_t count) {
   return AverageTextFor(sum, count, 0, comparison).str();
 }
 
+// The students of the table: those of the list, or, where the file holds more names than the
+// key-list buffer lets the list show, every student of the file, named and ordered as the list
+// names and orders its entries.
+std::vector<std::string> TableStudents(const Text& viewed, Mode mode) {
+  std::vector<std::string> listed = ListEntries(StudentsList());
+  if (IsQuillfenScoreFile(viewed.view(), mode)) return listed;
+  const std::vector<Text> every = ProfileEveryKey(viewed.view(), "Names");
+  if (every.size() <= listed.size()) return listed;
+  std::vector<std::string> students;
+  students.reserve(every.size());
+  for (const Text& key : every) students.push_back(NameCase(key).str());
+  const auto before = [](const std::string& a, const std::string& b) {
+    return CompareIgnoreAsciiCase(a, b) < 0;
+  };
+  std::stable_sort(students.begin(), students.end(), before);
+  return students;
+}
+
 }  // namespace
+
+std::string IncompleteClassMessage() {
+  const ViewState& views = Views();
+  if (views.selected_count > 0 || IsQuillfenScoreFile(views.viewed_file.view(), State().mode))
+    return "";
+  const std::size_t every = ProfileEveryKey(views.viewed_file.view(), "Sets").size();
+  if (every <= ProfileListKeys(views.viewed_file.view(), "Sets").size()) return "";
+  return "The exercise names of " + views.viewed_file.str() +
+         " are more than the lists can hold, so the table would leave exercises out. Select the "
+         "exercises you want (at most as many as the list shows) and try again.";
+}
 
 bool ClassListed() {
   return !ListEntries(StudentsList()).empty() && !ListEntries(ExercisesList()).empty();
@@ -45,11 +79,12 @@ ClassTable ReadClassTable() {
   {
     WarningBudget budget;
     const ProfileBatch reading_viewed(view.viewed_file);
+    const std::vector<std::string> students = TableStudents(view.viewed_file, table.mode);
     ForEachClassRow(table.exercises, table.mode,
                     [&](const std::string& name, const std::vector<std::int32_t>& values) {
                       table.rows.push_back({name, values});
                     },
-                    NotDone::kMarked);
+                    NotDone::kMarked, &students);
     budget.Close();
   }
   Views() = view;

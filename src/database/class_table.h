@@ -31,8 +31,13 @@ struct ClassTable {
 // Whether the lists show a class: a student and an exercise at least.
 bool ClassListed();
 
-// The class of the lists, read from the viewed file; the current student stays as it was.
+// The class of the lists, read from the viewed file; the current student stays as it was. Where
+// the file holds more students than the key-list buffer lets the students list show, the table
+// holds every one of them: a file the teacher asks for leaves no student out.
 ClassTable ReadClassTable();
+// Empty when a table of the class holds every exercise it should; else the message that says why
+// it cannot (exercise names past the key-list buffer, shown all), and no such file is written.
+std::string IncompleteClassMessage();
 
 // The heading: "Student", the exercise names, then the two averages, each saying what it
 // averages: "Average % of all listed (not done as 0)" (or "Average level ..."), and "Summary

@@ -29,6 +29,7 @@ std::string ClassCsv(const ClassTable& table) {
 std::string ExportClassCsv(std::string_view dos_path) {
   if (std::string refusal = KeptFileRefusal(dos_path); !refusal.empty()) return refusal;
   if (!ClassListed()) return kNothingToExportMessage;
+  if (std::string incomplete = IncompleteClassMessage(); !incomplete.empty()) return incomplete;
   if (!dos::ReplaceFile(dos_path, ClassCsv(ReadClassTable())))
     return "I couldn't write " + std::string(dos_path) + ". " + WriteFailureCause();
   return "";

@@ -45,6 +45,7 @@ std::string FillGradebookFile(std::string_view gradebook_path, std::string_view 
   const std::string in = std::string(gradebook_path), out = std::string(out_path);
   if (std::string refusal = FilledGradebookRefusal(in, out); !refusal.empty()) return refusal;
   if (!ClassListed()) return kNothingToFillMessage;
+  if (std::string incomplete = IncompleteClassMessage(); !incomplete.empty()) return incomplete;
   std::string bytes, error;
   if (!dos::ReadWholeFile(in, bytes)) return "I can't read the gradebook " + in + ".";
   std::optional<GradebookDocument> document = ParseGradebookDocument(bytes, error);

@@ -1,5 +1,6 @@
 #include "database/print_table_command.h"
 
+#include "database/class_table.h"
 #include "database/kept_files.h"
 #include "database/printed_class_table.h"
 #include "platform/desktop.h"
@@ -10,6 +11,10 @@ namespace tw {
 void PrintClassTableCommand() {
   if (!ClassListed()) {
     ShowMessage(kNothingToPrintMessage);
+    return;
+  }
+  if (const std::string incomplete = IncompleteClassMessage(); !incomplete.empty()) {
+    ShowMessage(incomplete);
     return;
   }
   SetStatus(Status::kBusy);

@@ -13,6 +13,10 @@ void ReportCardsCommand() {
     ShowMessage(kNoReportCardsMessage);
     return;
   }
+  if (const std::string incomplete = IncompleteClassMessage(); !incomplete.empty()) {
+    ShowMessage(incomplete);
+    return;
+  }
   SetStatus(Status::kBusy);
   const win::ReportCards cards = ReadReportCards();
   SetStatus(Status::kNormal);

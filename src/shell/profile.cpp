@@ -98,6 +98,15 @@ std::vector<Text> ProfileListKeys(std::string_view dos_path, std::string_view se
   return keys;
 }
 
+std::vector<Text> ProfileEveryKey(std::string_view dos_path, std::string_view section) {
+  std::vector<Text> keys;
+  std::string scratch;
+  const std::string& host = HostPath(dos_path, scratch);
+  if (host.empty()) return keys;
+  for (std::string& name : ini::ListKeys(host, section)) keys.emplace_back(std::move(name));
+  return keys;
+}
+
 bool ProfileWrite(std::string_view dos_path, std::string_view section, std::string_view key,
                   std::string_view value) {
   std::string scratch;

@@ -23,6 +23,9 @@ Text ProfileRead(std::string_view dos_path, std::string_view section, std::strin
 // The key names of section in file order, as they come through the key-list buffer: a list longer
 // than the buffer is cut at its end. Empty for a missing file or section.
 std::vector<Text> ProfileListKeys(std::string_view dos_path, std::string_view section);
+// Every key name of section in file order, past the buffer's end too: for a file the teacher asks
+// for, which holds the whole class whatever the lists can show.
+std::vector<Text> ProfileEveryKey(std::string_view dos_path, std::string_view section);
 
 // Writes key=value. Most callers ignore the result, as the program always has; it is false when the
 // file could not be written or the name cannot be stored.

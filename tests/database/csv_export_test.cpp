@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -287,6 +288,47 @@ TEST_F(CsvExportTest, NeverWritesOverAFileTheProgramKeeps) {
   EXPECT_EQ(ExportClassCsv("C:\\sub\\class.csv"), "") << "a file of the teacher's is written";
 }
 
+// A class of long names: 300 pass what the key-list buffer lets the students list show.
+std::string LongNamesClass(int students, int sets) {
+  std::string bytes = "[Sets]\r\n";
+  for (int i = 1; i <= sets; ++i) {
+    bytes += "Exercise " + std::to_string(1000 + i) + std::string(sets > 100 ? 130 : 0, 'e') +
+             "=" + std::to_string(i) + "\r\n";
+  }
+  bytes += "[Names]\r\n";
+  for (int i = 0; i < students; ++i)
+    bytes +=
+        "Student " + std::to_string(1000 + i) + std::string(110, 'x') + "=" + Score(60) + "\r\n";
+  return bytes;
+}
+
+// The lists show what the key-list buffer lets them; the export holds every student of the file,
+// in the list's order, or, where the exercises cannot all be listed, says so and writes nothing.
+TEST_F(CsvExportTest, AnExportHoldsTheWholeClassOrSaysItCannot) {
+  StartIn(Mode::kVorendale);
+  WriteHome("class.sco", LongNamesClass(300, 1));
+  Command(kDataFileRadio);
+  ASSERT_LT(Students().size(), 300u) << "the list keeps the buffer's rule";
+  const std::string csv = Export();
+  std::vector<std::string> names;
+  for (std::size_t at = csv.find("\r\nStudent "); at != std::string::npos;
+       at = csv.find("\r\nStudent ", at + 2))
+    names.push_back(csv.substr(at + 2, 12));
+  ASSERT_EQ(names.size(), 300u);
+  EXPECT_EQ(names.front(), "Student 1000");
+  EXPECT_EQ(names.back(), "Student 1299");
+  EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
+  EXPECT_NE(csv.find("Student 1299" + std::string(110, 'x') + ",60,60,"), std::string::npos);
+
+  WriteHome("class.sco", LongNamesClass(2, 250));
+  Command(kDataFileRadio);
+  EXPECT_EQ(ExportClassCsv("C:\\wide.csv"),
+            "The exercise names of C:\\class.sco are more than the lists can hold, so the table "
+            "would leave exercises out. Select the exercises you want (at most as many as the list "
+            "shows) and try again.");
+  EXPECT_EQ(ReadHome("wide.csv"), "");
+}
+
 TEST(CsvNameForDataFileTest, TheDataFilesNameWithCsv) {
   const struct {
     const char* data_file;
@@ -418,6 +460,24 @@ TEST(CsvExportCommandLineTest, NeverWritesOverTheDataFileOrTheSettings) {
       EXPECT_EQ(dir.Read("home/TALLWICK.INI"), "[Tallwick]\r\n") << option << " " << target;
     }
   }
+}
+
+TEST(CsvExportCommandLineTest, AClassTooWideForTheListsEndsWithStatusOne) {
+  const testing::TempDir dir;
+  dir.Write("home/TALLWICK.INI", "");
+  dir.Write("wide.sco", LongNamesClass(2, 250));
+  dir.Write("long.sco", LongNamesClass(300, 1));
+  const std::string home = "--home \"" + dir.File("home") + "\" ";
+  EXPECT_EQ(RunTallwick(home + "--export-csv \"" + dir.File("wide.csv") + "\" \"" +
+                        dir.File("wide.sco") + "\" 2>\"" + dir.File("err") + "\""),
+            1);
+  EXPECT_NE(dir.Read("err").find("would leave exercises out"), std::string::npos);
+  EXPECT_EQ(dir.Read("wide.csv"), "");
+  EXPECT_EQ(RunTallwick(home + "--export-csv \"" + dir.File("long.csv") + "\" \"" +
+                        dir.File("long.sco") + "\""),
+            0);
+  const std::string csv = dir.Read("long.csv");
+  EXPECT_NE(csv.find("\r\nStudent 1299"), std::string::npos) << "the last of 300 students";
 }
 
 }  // namespace

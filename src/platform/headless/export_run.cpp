@@ -10,6 +10,7 @@
 #include "database/data_file.h"
 #include "database/kept_files.h"
 #include "database/print_table_command.h"
+#include "database/class_table.h"
 #include "database/printed_class_table.h"
 #include "database/report_card_content.h"
 #include "database/report_cards_command.h"
@@ -106,6 +107,7 @@ std::string WriteDocument(const std::string& out, const char* nothing_message,
                           const std::function<std::string()>& make) {
   if (std::string refusal = KeptFileRefusal(out); !refusal.empty()) return refusal;
   if (!ClassListed()) return nothing_message;
+  if (std::string incomplete = IncompleteClassMessage(); !incomplete.empty()) return incomplete;
   const std::string document = make();
   if (document.empty()) return "I couldn't lay out the pages of " + out + ".";
   if (!dos::ReplaceFile(out, document))
