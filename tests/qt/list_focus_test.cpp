@@ -13,17 +13,6 @@ namespace {
 
 using QtListFocus = QtWindowTest;
 
-QPalette DarkPalette() {
-  QPalette dark;
-  dark.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2e));
-  dark.setColor(QPalette::WindowText, QColor(0xe8, 0xe8, 0xe8));
-  dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x20));
-  dark.setColor(QPalette::Text, QColor(0xe8, 0xe8, 0xe8));
-  dark.setColor(QPalette::Highlight, QColor(0x3d, 0x6f, 0xb5));
-  dark.setColor(QPalette::HighlightedText, Qt::white);
-  return dark;
-}
-
 // The share of the entry's top and bottom edges (one pixel in) drawn in the colour.
 double OutlineShare(const QImage& image, const QRect& entry, const QColor& colour) {
   int hits = 0, all = 0;

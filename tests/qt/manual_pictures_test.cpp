@@ -199,16 +199,7 @@ TEST_F(ManualPictures, TheMainWindowUnderADarkPalette) {
   ClassShown();
   PickStudent("Smith, Ann");
   const QPalette light = QApplication::palette();
-  QPalette dark;
-  dark.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2e));
-  dark.setColor(QPalette::WindowText, QColor(0xe8, 0xe8, 0xe8));
-  dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x20));
-  dark.setColor(QPalette::AlternateBase, QColor(0x2b, 0x2b, 0x2e));
-  dark.setColor(QPalette::Text, QColor(0xe8, 0xe8, 0xe8));
-  dark.setColor(QPalette::Button, QColor(0x3a, 0x3a, 0x3e));
-  dark.setColor(QPalette::ButtonText, QColor(0xe8, 0xe8, 0xe8));
-  dark.setColor(QPalette::Highlight, QColor(0x3d, 0x6f, 0xb5));
-  dark.setColor(QPalette::HighlightedText, Qt::white);
+  const QPalette dark = DarkPalette();
   QApplication::setPalette(dark);
   Settle();
   const QImage image = Framed(MainView());

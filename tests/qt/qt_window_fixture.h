@@ -16,6 +16,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPalette>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -36,6 +37,21 @@
 #include "shell/window_services.h"
 
 namespace tw::testing {
+
+// A dark palette as desktops give one: light text on dark fields, a blue highlight.
+inline QPalette DarkPalette() {
+  QPalette dark;
+  dark.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2e));
+  dark.setColor(QPalette::WindowText, QColor(0xe8, 0xe8, 0xe8));
+  dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x20));
+  dark.setColor(QPalette::AlternateBase, QColor(0x2b, 0x2b, 0x2e));
+  dark.setColor(QPalette::Text, QColor(0xe8, 0xe8, 0xe8));
+  dark.setColor(QPalette::Button, QColor(0x3a, 0x3a, 0x3e));
+  dark.setColor(QPalette::ButtonText, QColor(0xe8, 0xe8, 0xe8));
+  dark.setColor(QPalette::Highlight, QColor(0x3d, 0x6f, 0xb5));
+  dark.setColor(QPalette::HighlightedText, Qt::white);
+  return dark;
+}
 
 class QtWindowTest : public ShellTestHome {
  protected:
