@@ -125,9 +125,12 @@ void RebuildLists() {
   if (disk && views.selected_count > 0) CarrySelectionOver();
 
   int exercise_count = 0;
-  for (const Text& key : ExercisesOfTheView(viewed, done_flags)) {
-    ExercisesList().AddString(key);
-    ++exercise_count;
+  {
+    const win::HeldChanges filling(ExercisesList());
+    for (const Text& key : ExercisesOfTheView(viewed, done_flags)) {
+      ExercisesList().AddString(key);
+      ++exercise_count;
+    }
   }
 
   SetItemText(kStudentsCaption, CountCaption(student_count, "student"));

@@ -37,6 +37,7 @@ Text CountCaption(int count, const char* noun) {
 
 int FillStudentsList(const Text& viewed) {
   win::Control& students = StudentsList();
+  const win::HeldChanges filling(students);
   int count = 0;
   for (const Text& key : ProfileListKeys(viewed, "Names")) {
     students.AddString(NameCase(key));

@@ -16,6 +16,11 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
   return text.size() >= prefix.size() && CompareIgnoreAsciiCase(text.substr(0, prefix.size()), prefix) == 0;
 }
 
+std::uint64_t NewItemsRevision() {
+  static std::uint64_t last = 0;
+  return ++last;
+}
+
 bool HasEditField(res::ControlKind kind) {
   return kind == res::ControlKind::kEdit || kind == res::ControlKind::kComboBox;
 }
@@ -23,7 +28,12 @@ bool HasEditField(res::ControlKind kind) {
 }  // namespace
 
 Control::Control(const res::ControlTemplate& t)
-    : id_(t.id), kind_(t.kind), style_(t.style), template_(&t), text_(t.text ? t.text : "") {}
+    : id_(t.id),
+      kind_(t.kind),
+      style_(t.style),
+      template_(&t),
+      text_(t.text ? t.text : ""),
+      items_revision_(NewItemsRevision()) {}
 
 void Control::SetText(std::string_view text) {
   if (HasEditField(kind_)) {
@@ -64,6 +74,7 @@ int Control::AddString(std::string_view item) {
   selected_.insert(selected_.begin() + static_cast<std::ptrdiff_t>(pos), false);
   // The selection stays on the entry it was on.
   if (cur_sel_ >= index) ++cur_sel_;
+  ItemsChanged(index);
   Changed();
   return index;
 }
@@ -77,6 +88,7 @@ void Control::ResetContent() {
     text_.clear();
     sel_start_ = sel_end_ = 0;
   }
+  ItemsChanged(-1);
   Changed();
 }
 
@@ -180,8 +192,24 @@ void Control::SetEditSel(int start, int end) {
   Changed();
 }
 
+void Control::ItemsChanged(int inserted_at) {
+  previous_items_revision_ = items_revision_;
+  items_revision_ = NewItemsRevision();
+  last_inserted_ = inserted_at;
+}
+
 void Control::Changed() {
+  if (holds_ > 0) {
+    changed_while_held_ = true;
+    return;
+  }
   if (on_change) on_change(*this);
+}
+
+HeldChanges::~HeldChanges() {
+  if (--control_.holds_ > 0 || !control_.changed_while_held_) return;
+  control_.changed_while_held_ = false;
+  control_.Changed();
 }
 
 }  // namespace tw::win

@@ -4,6 +4,7 @@
 // counts, text limits). Marks of radio buttons and check boxes are set by the program only.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -41,6 +42,13 @@ class Control {
   int Count() const { return static_cast<int>(items_.size()); }
   std::string GetItemText(int index) const;  // "" when out of range
   const std::vector<std::string>& items() const { return items_; }
+  // Every change of the entries gives them a new revision, unique among all controls, so that a
+  // view can tell whether they changed and follow one insertion without comparing every entry.
+  std::uint64_t items_revision() const { return items_revision_; }
+  // The revision before the last change, and where that change inserted its one entry (-1 when
+  // it was another: a reset).
+  std::uint64_t previous_items_revision() const { return previous_items_revision_; }
+  int last_inserted() const { return last_inserted_; }
   int FindStringExact(int start, std::string_view text) const;  // whole text, any case
   int FindString(int start, std::string_view prefix) const;     // prefix, any case
   // Selects the first entry that begins with prefix (any case): the current selection of a
@@ -63,7 +71,9 @@ class Control {
   std::function<void(const Control&)> on_change;
 
  private:
+  friend class HeldChanges;
   void Changed();
+  void ItemsChanged(int inserted_at);
   int id_;
   res::ControlKind kind_;
   unsigned style_;
@@ -72,9 +82,28 @@ class Control {
   std::size_t text_limit_ = 0;
   bool checked_ = false;
   std::vector<std::string> items_;
+  std::uint64_t items_revision_;
+  std::uint64_t previous_items_revision_ = 0;
+  int last_inserted_ = -1;
   std::vector<bool> selected_;  // extended selection
   int cur_sel_ = -1;            // single selection
   int sel_start_ = 0, sel_end_ = 0;
+  int holds_ = 0;  // HeldChanges alive on this control
+  bool changed_while_held_ = false;
+};
+
+// Holds back a control's change signals while the program fills it entry by entry, and signals
+// once when the last hold ends if anything changed: a front end then shows the whole list at
+// once instead of one entry at a time, as a list with its redrawing switched off.
+class HeldChanges {
+ public:
+  explicit HeldChanges(Control& control) : control_(control) { ++control_.holds_; }
+  ~HeldChanges();
+  HeldChanges(const HeldChanges&) = delete;
+  HeldChanges& operator=(const HeldChanges&) = delete;
+
+ private:
+  Control& control_;
 };
 
 }  // namespace tw::win

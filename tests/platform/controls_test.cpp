@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -229,6 +231,65 @@ TEST(ControlMarksAndNotifications, SetCheckAndOnChange) {
   edit.SetEditSel(0, -1);
   EXPECT_EQ(edit.edit_sel_start(), 0);
   EXPECT_EQ(edit.edit_sel_end(), 5);
+}
+
+TEST(ControlMarksAndNotifications, HeldChangesSignalOnceWhenTheLastHoldEnds) {
+  struct Case {
+    const char* what;
+    std::function<void(Control&)> fill;
+    int expected;
+  } cases[] = {
+      {"a fill", [](Control& c) { for (const char* s : {"b", "a", "c"}) c.AddString(s); }, 1},
+      {"a reset and a fill",
+       [](Control& c) {
+         c.ResetContent();
+         c.AddString("x");
+       },
+       1},
+      {"nothing changed", [](Control&) {}, 0},
+      {"a nested hold",
+       [](Control& c) {
+         const HeldChanges inner(c);
+         c.AddString("x");
+       },
+       1},
+  };
+  for (const Case& c : cases) {
+    Control list(kExtendedList);
+    int changes = 0;
+    list.on_change = [&](const Control&) { ++changes; };
+    {
+      const HeldChanges hold(list);
+      c.fill(list);
+      EXPECT_EQ(changes, 0) << c.what << ": signalled while held";
+    }
+    EXPECT_EQ(changes, c.expected) << c.what;
+    list.AddString("after");
+    EXPECT_EQ(changes, c.expected + 1) << c.what << ": a change after the hold signals at once";
+  }
+}
+
+TEST(ControlMarksAndNotifications, EntriesGetARevisionOfTheirOwnAtEachChange) {
+  Control a(kSortedList), b(kSortedList);
+  EXPECT_NE(a.items_revision(), b.items_revision());
+  const std::uint64_t before = a.items_revision();
+  EXPECT_EQ(a.AddString("m"), 0);
+  b.AddString("x");  // another control's change in between
+  EXPECT_EQ(a.AddString("c"), 0);
+  EXPECT_NE(a.items_revision(), b.items_revision());
+  EXPECT_NE(a.previous_items_revision(), before);  // two changes since
+  EXPECT_EQ(a.last_inserted(), 0);
+  const std::uint64_t after_insert = a.items_revision();
+  a.AddString("z");
+  EXPECT_EQ(a.previous_items_revision(), after_insert);
+  EXPECT_EQ(a.last_inserted(), 2);
+  const std::uint64_t inserted = a.items_revision();
+  a.SetCurSel(1);  // no change of the entries
+  EXPECT_EQ(a.items_revision(), inserted);
+  EXPECT_EQ(a.last_inserted(), 2);
+  a.ResetContent();
+  EXPECT_EQ(a.previous_items_revision(), inserted);
+  EXPECT_EQ(a.last_inserted(), -1);
 }
 
 }  // namespace

@@ -1,12 +1,13 @@
-// Brings a widget's list of entries level with a control model's, one insertion at a time when
-// that is all that changed (AddString), else by filling it again: a list filled entry by entry
-// stays linear in widget work.
+// Brings a widget's list of entries level with a control model's: nothing when the model's
+// entries kept their revision, one insertion when one AddString is all that changed, else by
+// filling it again. A list filled entry by entry thus costs one widget insertion an entry, and a
+// fill whose changes were held back (win::HeldChanges) one refill.
 #pragma once
 
 #include <QStringList>
 
+#include <cstdint>
 #include <string>
-#include <vector>
 
 #include "platform/controls.h"
 #include "platform/qt/qt_text.h"
@@ -16,13 +17,12 @@ namespace tw::qt {
 class ItemMirror {
  public:
   enum class Change { kNone, kInserted, kRebuilt };
-  // Compares the shown entries with the model's; on kInserted, index is where the one new entry
-  // went.
+  // What changed in the model's entries since the last Sync; on kInserted, index is where the
+  // one new entry went.
   Change Sync(const win::Control& model, int& index);
-  const std::vector<std::string>& items() const { return items_; }
 
  private:
-  std::vector<std::string> items_;
+  std::uint64_t shown_revision_ = 0;  // no control has revision 0
 };
 
 // Shows the model's entries in a Qt item widget (a combo box or a list widget).
@@ -32,13 +32,13 @@ void ShowItems(ItemWidget& widget, ItemMirror& mirror, const win::Control& model
   switch (mirror.Sync(model, at)) {
     case ItemMirror::Change::kNone: break;
     case ItemMirror::Change::kInserted:
-      widget.insertItem(at, FromAnsi(mirror.items()[static_cast<std::size_t>(at)]));
+      widget.insertItem(at, FromAnsi(model.items()[static_cast<std::size_t>(at)]));
       break;
     case ItemMirror::Change::kRebuilt: {
       widget.clear();
       QStringList texts;
-      texts.reserve(static_cast<qsizetype>(mirror.items().size()));
-      for (const std::string& item : mirror.items()) texts.append(FromAnsi(item));
+      texts.reserve(static_cast<qsizetype>(model.items().size()));
+      for (const std::string& item : model.items()) texts.append(FromAnsi(item));
       widget.addItems(texts);
       break;
     }
