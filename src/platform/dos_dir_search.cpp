@@ -83,13 +83,18 @@ std::size_t FolderLength(std::string_view pattern) {
 
 }  // namespace
 
+SearchFolder::SearchFolder() = default;
+SearchFolder::~SearchFolder() = default;
+
 int SearchFolder::Find(std::string_view dos_folder) {
   host_dir_.clear();
+  kept_.reset();
   const std::optional<internal::DosPath> folder = internal::ParseDosPath(dos_folder);
   if (!folder) return kPathNotFound;
   std::string host_dir = internal::HostPathOf(*folder);
   if (host_dir.empty() || !internal::IsHostDirectory(host_dir)) return kPathNotFound;
   fat_ = OnFatVolume(host_dir);
+  kept_ = std::make_unique<internal::KeptFolder>(host_dir);
   host_dir_ = std::move(host_dir);
   return kOk;
 }

@@ -158,6 +158,7 @@ int File::Create(std::string_view dos_path, Links links) {
                       O_RDWR | O_CREAT | O_TRUNC | O_NOCTTY | O_CLOEXEC | (no_links ? O_NOFOLLOW : 0),
                       0666);
   if (fd < 0) return internal::ErrorFromErrno(errno, host);
+  internal::NoteCreated(host);
   fd_ = fd;
   return kOk;
 }
@@ -214,14 +215,20 @@ bool File::Close() {
 bool ReplaceFile(std::string_view dos_path, std::string_view bytes,
                  unsigned new_file_permissions) {
   ini::FileIdentity written;
-  return ini::WriteFileAtomically(ToHostFile(dos_path), bytes, written, new_file_permissions);
+  const std::string host = ToHostFile(dos_path);
+  if (!ini::WriteFileAtomically(host, bytes, written, new_file_permissions)) return false;
+  internal::NoteCreated(host);
+  return true;
 }
 
 int CreateNewFile(std::string_view dos_path, std::string_view bytes,
                   unsigned new_file_permissions) {
   const std::string host = ToHostFile(dos_path);
   if (host.empty()) return kPathNotFound;
-  if (ini::WriteNewFileAtomically(host, bytes, new_file_permissions)) return kOk;
+  if (ini::WriteNewFileAtomically(host, bytes, new_file_permissions)) {
+    internal::NoteCreated(host);
+    return kOk;
+  }
   return errno == EEXIST ? kFileExists : internal::ErrorFromErrno(errno, host);
 }
 
@@ -264,6 +271,7 @@ int DeleteHostFile(const std::string& host) {
   if (lstat(host.c_str(), &st) != 0) return internal::ErrorFromErrno(errno, host);
   if (S_ISDIR(st.st_mode) || (!S_ISLNK(st.st_mode) && IsReadOnly(st))) return kAccessDenied;
   if (unlink(host.c_str()) != 0) return internal::ErrorFromErrno(errno, host);
+  internal::NoteRemoved(host);
   return kOk;
 }
 
@@ -295,14 +303,19 @@ bool MakeDirectory(std::string_view dos_path, unsigned permissions) {
     ini::NoteWriteFailure(ini::WriteFault::kSystem, ENOENT);
     return false;
   }
-  if (mkdir(host.c_str(), permissions) == 0) return true;
+  if (mkdir(host.c_str(), permissions) == 0) {
+    internal::NoteCreated(host);
+    return true;
+  }
   ini::NoteWriteFailure(ini::WriteFault::kSystem, errno);
   return false;
 }
 
 bool RemoveDirectory(std::string_view dos_path) {
   const std::string host = ToHost(dos_path);
-  return !host.empty() && rmdir(host.c_str()) == 0;
+  if (host.empty() || rmdir(host.c_str()) != 0) return false;
+  internal::NoteRemoved(host);
+  return true;
 }
 
 bool FlushFolder(std::string_view dos_path) {

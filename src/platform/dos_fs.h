@@ -160,6 +160,9 @@ struct FoundFile {
 // its owner may not write, and devices, pipes, sockets and links to folders (which could lead a
 // walk through the subfolders round in a circle) count as system entries.
 class SearchFolder;
+namespace internal {
+class KeptFolder;
+}
 class DirSearch {
  public:
   // 0, or kFileNotFound (nothing matched), kPathNotFound (no such folder, drive not mapped or no
@@ -180,8 +183,16 @@ class DirSearch {
 // A folder found once for many searches in it: its drive, its names matched without regard to
 // case and, on a removable drive, the check that no link leads off the disk. The answers are
 // those of searching with the full path while the folder stays where it was found.
+// While it lives, the folder's names are read once and kept (at the first look-up of a name not
+// spelt as on the disk): searches in it and paths into it (File::Create of a new file there) find
+// another spelling of a name without reading the folder again. The program's own creations and
+// deletions in the folder are kept up to date; another program's new names show at the next Find.
 class SearchFolder {
  public:
+  SearchFolder();
+  ~SearchFolder();
+  SearchFolder(const SearchFolder&) = delete;
+  SearchFolder& operator=(const SearchFolder&) = delete;
   // 0, or kPathNotFound (no such folder, drive not mapped or no disk): every search in it then
   // gives kPathNotFound.
   int Find(std::string_view dos_folder);
@@ -190,6 +201,7 @@ class SearchFolder {
   friend class DirSearch;
   std::string host_dir_;  // empty when not found
   bool fat_ = false;
+  std::unique_ptr<internal::KeptFolder> kept_;
 };
 
 // ---- files -------------------------------------------------------------------------------------

@@ -86,6 +86,7 @@ std::optional<std::string> FindEntry(const std::string& host_dir, std::string_vi
   const std::string exact = JoinHost(host_dir, name);
   struct stat st;
   if (lstat(exact.c_str(), &st) == 0) return std::string(name);
+  if (KeptFolder* kept = KeptFolderOf(host_dir)) return kept->Find(name);
 
   std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(host_dir.c_str()), closedir);
   if (!dir) return std::nullopt;
@@ -99,7 +100,29 @@ std::optional<std::string> FindEntry(const std::string& host_dir, std::string_vi
   return best;
 }
 
+namespace {
+
+// True when every component of host_path below folder is no link, so that host_path lies in
+// folder however folder itself is reached; false when one is a link or cannot be looked at.
+bool NoLinkBelow(const std::string& folder, const std::string& host_path) {
+  const std::size_t start = folder == "/" ? 1 : folder.size() + 1;
+  if (host_path.size() < start || host_path.compare(0, folder.size(), folder) != 0 ||
+      (folder != "/" && host_path[folder.size()] != '/'))
+    return false;
+  for (std::size_t end = start; end <= host_path.size(); ++end) {
+    if (end < host_path.size() && host_path[end] != '/') continue;
+    struct stat st;
+    if (lstat(host_path.substr(0, end).c_str(), &st) != 0 || S_ISLNK(st.st_mode)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 bool StaysInside(const std::string& folder, const std::string& host_path) {
+  // The folder itself and what lies below it through no link stay inside without resolving
+  // every component of both paths.
+  if (host_path == folder || NoLinkBelow(folder, host_path)) return true;
   char resolved_folder[PATH_MAX];
   char resolved_path[PATH_MAX];
   // No disk in the drive: nothing under it exists, so nothing can lead out of it.

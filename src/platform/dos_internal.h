@@ -6,6 +6,7 @@
 
 #include <ctime>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,6 +59,37 @@ bool IsHostDirectory(const std::string& host_path);
 std::optional<std::string> FindEntry(const std::string& host_dir, std::string_view name);
 // True when host_path, with every link followed, still lies in folder (also with links followed).
 bool StaysInside(const std::string& folder, const std::string& host_path);
+
+// ---- folders kept while a SearchFolder of them lives (dos_kept_folders.cpp) ----
+
+// The names of one folder, read at the first look-up that needs them and kept from then on;
+// NoteCreated and NoteRemoved enter the namespace's own changes of the folder.
+class KeptFolder {
+ public:
+  explicit KeptFolder(std::string host_dir);
+  ~KeptFolder();
+  KeptFolder(const KeptFolder&) = delete;
+  KeptFolder& operator=(const KeptFolder&) = delete;
+
+  const std::string& host_dir() const { return host_dir_; }
+  bool read() const { return read_; }
+  // As FindEntry's search for another spelling: the first name in bytewise order that equals
+  // name without regard to ASCII letter case.
+  std::optional<std::string> Find(std::string_view name);
+  void Add(std::string_view name);
+  void Remove(std::string_view name);
+
+ private:
+  bool Read();
+  std::string host_dir_;
+  bool read_ = false;
+  std::set<std::pair<std::string, std::string>> names_;  // (name in lower case, name)
+};
+// The kept folder of host_dir, or nullptr when none is kept.
+KeptFolder* KeptFolderOf(const std::string& host_dir);
+// The namespace made or removed the entry at host_path.
+void NoteCreated(const std::string& host_path);
+void NoteRemoved(const std::string& host_path);
 
 // ---- DOS paths (dos_path.cpp) ----
 

@@ -245,6 +245,52 @@ TEST_F(DosDirSearchTest, AFolderFoundOnceAnswersAsSearchesWithTheFullPath) {
   EXPECT_EQ(search.First(folder, "b.txt", 0, found), kPathNotFound);
 }
 
+// A folder found once keeps its names for the pass; what the program itself makes and removes
+// there must show in them, or a name spelt another way would be missed and copied twice.
+TEST_F(DosDirSearchTest, AKeptFolderFollowsTheNamesTheProgramMakesAndRemoves) {
+  MakeHostDir("home/pass");
+  WriteHost("home/pass/Lesson.exe", "old");
+  SearchFolder folder;
+  ASSERT_EQ(folder.Find("C:\\PASS"), kOk);
+  DirSearch search;
+  FoundFile found;
+  const auto create = [](const char* path) {
+    File file;
+    return file.Create(path) == kOk && file.Write("new", 3) == 3 && file.Close();
+  };
+  // Another spelling of a name on the disk: found, and a file created by it replaces that one.
+  ASSERT_EQ(search.First(folder, "LESSON.EXE", 0, found), kOk);
+  EXPECT_EQ(found.name, "Lesson.exe");
+  ASSERT_TRUE(create("C:\\PASS\\LESSON.EXE"));
+  EXPECT_EQ(ReadHost("home/pass/Lesson.exe"), "new");
+  EXPECT_FALSE(HostExists("home/pass/LESSON.EXE"));
+
+  // Names made while the folder is kept, by each way of making one, are found by another spelling.
+  ASSERT_TRUE(create("C:\\PASS\\Quiz.dat"));
+  ASSERT_EQ(CreateNewFile("C:\\PASS\\Notes.txt", "n"), kOk);
+  ASSERT_TRUE(ReplaceFile("C:\\PASS\\Plan.ini", "p"));
+  ASSERT_TRUE(MakeDirectory("C:\\PASS\\Sub"));
+  for (const char* spelling : {"QUIZ.DAT", "notes.TXT", "PLAN.INI", "sub"}) {
+    EXPECT_EQ(search.First(folder, spelling, kDirectory, found), kOk) << spelling;
+  }
+  ASSERT_TRUE(create("C:\\PASS\\quiz.DAT"));
+  EXPECT_FALSE(HostExists("home/pass/quiz.DAT"));
+
+  // A name deleted is gone: a file created by another spelling then has its own.
+  ASSERT_EQ(DeleteFile("C:\\PASS\\QUIZ.DAT"), kOk);
+  EXPECT_EQ(search.First(folder, "quiz.dat", 0, found), kFileNotFound);
+  ASSERT_TRUE(create("C:\\PASS\\quiz.dat"));
+  EXPECT_TRUE(HostExists("home/pass/quiz.dat"));
+
+  // What another program put there shows at the next Find, and a search with the full path
+  // always reads the folder afresh.
+  WriteHost("home/pass/Extra.txt", "");
+  EXPECT_EQ(search.First("C:\\PASS\\EXTRA.TXT", 0, found), kOk);
+  ASSERT_EQ(folder.Find("C:\\PASS"), kOk);
+  EXPECT_EQ(search.First(folder, "EXTRA.TXT", 0, found), kOk);
+  EXPECT_EQ(found.name, "Extra.txt");
+}
+
 TEST_F(DosDirSearchTest, ALinkToAFolderIsNoSubfolderToWalkInto) {
   std::filesystem::create_directory_symlink("..", Host("home/class/sub/up"));
   int error = -1;

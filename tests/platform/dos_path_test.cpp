@@ -165,6 +165,9 @@ TEST_F(DosFsTest, LinksOnARemovableDiskStayOnTheDisk) {
   std::filesystem::create_symlink(Host("outside/missing"), Host("stick/ann/dangling"));
   MapDrive('A', Host("stick"), kDriveRemovable);
   MapDrive('F', Host("stick"), kDriveFixed);
+  // A drive whose folder is itself reached through a link: only links below it are looked at.
+  std::filesystem::create_directory_symlink(Host("stick"), Host("mounted"));
+  MapDrive('B', Host("mounted"), kDriveRemovable);
 
   const PathCase cases[] = {
       {"A:\\AWAY\\vd.vd", ""},
@@ -174,6 +177,11 @@ TEST_F(DosFsTest, LinksOnARemovableDiskStayOnTheDisk) {
       {"A:\\alias\\score.vd", "stick/alias/score.vd"},
       {"A:\\ann\\score.vd", "stick/ann/score.vd"},
       {"F:\\away\\vd.vd", "stick/away/vd.vd"},  // a fixed drive is the teacher's own
+      {"B:\\ann\\score.vd", "mounted/ann/score.vd"},
+      {"B:\\ANN", "mounted/ann"},
+      {"B:\\", "mounted"},
+      {"B:\\away\\vd.vd", ""},
+      {"B:\\alias\\vd.vd", ""},
   };
   ExpectHostPaths(root_, std::begin(cases), std::end(cases));
 }
