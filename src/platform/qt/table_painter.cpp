@@ -2,8 +2,11 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QHash>
 #include <QPageLayout>
 #include <QPainter>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 
@@ -21,20 +24,62 @@ QFont TableFont(double points, bool bold = false) {
   return font;
 }
 
+QFont BodyFont() { return TableFont(10); }
+QFont BoldFont() { return TableFont(10, true); }
+
+// A table's texts repeat (a column of scores holds at most some hundred different ones): each is
+// measured, and laid out into glyphs, once a font, and drawn from its glyphs from then on.
+class TextCache {
+ public:
+  TextCache(const QFont& font, QPaintDevice* device) : font_(font), device_(device) {}
+
+  struct Laid {
+    QList<QGlyphRun> runs;  // placed as in a line whose top left is at (0, 0)
+    double width = 0;       // as QFontMetricsF::horizontalAdvance measures it
+    double height = 0;      // of the line
+  };
+  const Laid& Get(const QString& text) {
+    auto it = laid_.find(text);
+    if (it == laid_.end()) it = laid_.insert(text, LayOut(text));
+    return *it;
+  }
+  double Width(const QString& text) { return Get(text).width; }
+
+ private:
+  Laid LayOut(const QString& text) const {
+    Laid laid;
+    QTextLayout layout(text, font_, device_);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    if (line.isValid()) {
+      laid.runs = layout.glyphRuns();
+      laid.height = line.height();
+    }
+    laid.width = QFontMetricsF(font_, device_).horizontalAdvance(text);
+    return laid;
+  }
+
+  QFont font_;
+  QPaintDevice* device_;
+  QHash<QString, Laid> laid_;
+};
+
 // What every page has, measured on the device.
 struct Metrics {
-  QFont title = TableFont(14, true), subtitle = TableFont(9), body = TableFont(10),
-        bold = TableFont(10, true), footer = TableFont(8);
+  QFont title = TableFont(14, true), subtitle = TableFont(9), body = BodyFont(), bold = BoldFont(),
+        footer = TableFont(8);
   double row_height = 0, padding = 0, top = 0, bottom = 0;
   QSizeF page;                 // the paint area
   std::vector<double> widths;  // one a column, padding included
 };
 
-Metrics Measure(QPaintDevice& device, const QPageLayout& layout, const win::PrintedTable& table) {
+Metrics Measure(QPaintDevice& device, const QPageLayout& layout, const win::PrintedTable& table,
+                TextCache& body_texts, TextCache& bold_texts) {
   Metrics m;
   const QRect paint = layout.paintRectPixels(device.logicalDpiX());
   m.page = QSizeF(paint.size());
-  const QFontMetricsF body(m.body, &device), bold(m.bold, &device);
+  const QFontMetricsF body(m.body, &device);
   m.row_height = body.height() * 1.5;
   m.padding = body.averageCharWidth();
   m.top = QFontMetricsF(m.title, &device).height() * 1.3 +
@@ -42,11 +87,11 @@ Metrics Measure(QPaintDevice& device, const QPageLayout& layout, const win::Prin
   m.bottom = QFontMetricsF(m.footer, &device).height() * 2;
   m.widths.assign(table.heading.size(), 0);
   for (std::size_t c = 0; c < table.heading.size(); ++c)
-    m.widths[c] = bold.horizontalAdvance(FromAnsi(table.heading[c]));
+    m.widths[c] = bold_texts.Width(FromAnsi(table.heading[c]));
   for (const auto& row : table.rows)
     for (std::size_t c = 0; c < row.size() && c < m.widths.size(); ++c) {
-      const QFontMetricsF& fm = row[c].marked ? bold : body;
-      m.widths[c] = std::max(m.widths[c], fm.horizontalAdvance(FromAnsi(row[c].text)));
+      TextCache& texts = row[c].marked ? bold_texts : body_texts;
+      m.widths[c] = std::max(m.widths[c], texts.Width(FromAnsi(row[c].text)));
     }
   // Whole units and one more, so that a text measured to fit is never cut when drawn.
   for (double& w : m.widths) w = std::ceil(w) + 1 + 2 * m.padding;
@@ -59,9 +104,18 @@ std::size_t RowsPerPage(const Metrics& m) {
   return rows < 1 ? 1 : static_cast<std::size_t>(rows);
 }
 
-void DrawCell(QPainter& painter, const QRectF& cell, double padding, const QString& text,
-              bool right) {
+// The text centred upright in the cell, at its left or right less the padding; a text too wide is
+// cut with an ellipsis.
+void DrawCell(QPainter& painter, TextCache& texts, const QRectF& cell, double padding,
+              const QString& text, bool right) {
   const QRectF inner = cell.adjusted(padding, 0, -padding, 0);
+  const TextCache::Laid& laid = texts.Get(text);
+  if (laid.width <= inner.width()) {
+    const QPointF at(right ? inner.right() - laid.width : inner.left(),
+                     inner.top() + (inner.height() - laid.height) / 2);
+    for (const QGlyphRun& run : laid.runs) painter.drawGlyphRun(at, run);
+    return;
+  }
   const QString shown = painter.fontMetrics().elidedText(
       text, Qt::ElideRight, static_cast<int>(std::ceil(inner.width())));
   painter.drawText(inner, Qt::AlignVCenter | (right ? Qt::AlignRight : Qt::AlignLeft), shown);
@@ -77,7 +131,8 @@ std::vector<std::size_t> PageColumns(const win::PrintedTable& table, const win::
 }
 
 void DrawPage(QPainter& painter, const Metrics& m, const win::PrintedTable& table,
-              const win::TablePlan& plan, std::size_t index) {
+              const win::TablePlan& plan, std::size_t index, TextCache& body_texts,
+              TextCache& bold_texts) {
   const win::TablePage& page = plan.pages[index];
   const double width = m.page.width();
   painter.setPen(Qt::black);
@@ -111,7 +166,7 @@ void DrawPage(QPainter& painter, const Metrics& m, const win::PrintedTable& tabl
   // The heading, on every page, over a rule.
   painter.setFont(m.bold);
   for (std::size_t i = 0; i < columns.size(); ++i)
-    DrawCell(painter, QRectF(lefts[i], 0, widths[i], h), m.padding,
+    DrawCell(painter, bold_texts, QRectF(lefts[i], 0, widths[i], h), m.padding,
              FromAnsi(table.heading[columns[i]]), table.right_aligned[columns[i]]);
   painter.setPen(QPen(Qt::black, h / 20));
   painter.drawLine(QPointF(0, h), QPointF(table_width, h));
@@ -126,8 +181,8 @@ void DrawPage(QPainter& painter, const Metrics& m, const win::PrintedTable& tabl
       if (columns[i] >= row.size()) continue;
       const win::PrintedTable::Cell& cell = row[columns[i]];
       painter.setFont(cell.marked ? m.bold : m.body);
-      DrawCell(painter, QRectF(lefts[i], y, widths[i], h), m.padding, FromAnsi(cell.text),
-               table.right_aligned[columns[i]]);
+      DrawCell(painter, cell.marked ? bold_texts : body_texts, QRectF(lefts[i], y, widths[i], h),
+               m.padding, FromAnsi(cell.text), table.right_aligned[columns[i]]);
     }
   }
   const double end = h * static_cast<double>(page.end_row - page.first_row + 1);
@@ -141,7 +196,8 @@ void DrawPage(QPainter& painter, const Metrics& m, const win::PrintedTable& tabl
 void FitOrientation(QPagedPaintDevice& device, const win::PrintedTable& table) {
   QPageLayout layout = device.pageLayout();
   layout.setOrientation(QPageLayout::Portrait);
-  const Metrics m = Measure(device, layout, table);
+  TextCache body_texts(BodyFont(), &device), bold_texts(BoldFont(), &device);
+  const Metrics m = Measure(device, layout, table, body_texts, bold_texts);
   double total = 0;
   for (const double w : m.widths) total += w;
   const bool wide = total * win::kSmallestTableScale > m.page.width();
@@ -152,12 +208,13 @@ bool PaintTable(QPagedPaintDevice& device, const win::PrintedTable& table) {
   QPainter painter;
   if (!painter.begin(&device)) return false;
   painter.setRenderHint(QPainter::Antialiasing);
-  const Metrics m = Measure(device, device.pageLayout(), table);
+  TextCache body_texts(BodyFont(), &device), bold_texts(BoldFont(), &device);
+  const Metrics m = Measure(device, device.pageLayout(), table, body_texts, bold_texts);
   const win::TablePlan plan = win::PlanTablePages(m.widths, table.kept_columns, m.page.width(),
                                                   table.rows.size(), RowsPerPage(m));
   for (std::size_t i = 0; i < plan.pages.size(); ++i) {
     if (i > 0 && !device.newPage()) return false;
-    DrawPage(painter, m, table, plan, i);
+    DrawPage(painter, m, table, plan, i, body_texts, bold_texts);
   }
   return painter.end();
 }
