@@ -37,10 +37,17 @@ std::optional<std::uint8_t> FatAttributes(const std::string& host_path) {
   return static_cast<std::uint8_t>(attributes & (kReadOnly | kHidden | kSystem | kArchive));
 }
 
-std::optional<FoundFile> Describe(const std::string& host_dir, const std::string& name, bool fat) {
+// known is the entry's lstat when the caller has it: an entry that is no link needs no more.
+std::optional<FoundFile> Describe(const std::string& host_dir, const std::string& name, bool fat,
+                                  const std::optional<struct stat>& known = std::nullopt) {
   const std::string host_path = internal::JoinHost(host_dir, name);
+  const bool no_link = known && !S_ISLNK(known->st_mode);
   struct stat st;
-  if (stat(host_path.c_str(), &st) != 0) return std::nullopt;  // a dangling link: no entry
+  if (no_link) {
+    st = *known;
+  } else if (stat(host_path.c_str(), &st) != 0) {
+    return std::nullopt;  // a dangling link: no entry
+  }
   FoundFile found;
   found.name = name;
   std::optional<std::uint8_t> fat_attributes;
@@ -57,7 +64,8 @@ std::optional<FoundFile> Describe(const std::string& host_dir, const std::string
     // A link to a folder can lead back up the tree: a search that walks the subfolders of a disk
     // must not follow it, so it is a system entry.
     struct stat link;
-    if (lstat(host_path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) found.attributes |= kSystem;
+    if (!no_link && lstat(host_path.c_str(), &link) == 0 && S_ISLNK(link.st_mode))
+      found.attributes |= kSystem;
   } else if (!S_ISREG(st.st_mode)) {
     // Devices, pipes and sockets: an ordinary search must not hand them out to be read.
     found.attributes |= kSystem;
@@ -114,9 +122,10 @@ int DirSearch::First(const SearchFolder& folder, std::string_view pattern,
   if (host_dir.empty()) return kPathNotFound;
   const bool fat = folder.fat_;
 
-  const auto consider = [&](const std::string& name) {
+  const auto consider = [&](const std::string& name,
+                            const std::optional<struct stat>& known = std::nullopt) {
     if (name == "." || name == "..") return;
-    if (std::optional<FoundFile> entry = Describe(host_dir, name, fat);
+    if (std::optional<FoundFile> entry = Describe(host_dir, name, fat, known);
         entry && Wanted(*entry, attribute_mask))
       matches_.push_back(std::move(*entry));
   };
@@ -124,7 +133,9 @@ int DirSearch::First(const SearchFolder& folder, std::string_view pattern,
     // matches nothing
   } else if (!internal::HasWildcards(pattern)) {
     // Exactly one name: the entry a path with that name would open.
-    if (std::optional<std::string> name = internal::FindEntry(host_dir, pattern)) consider(*name);
+    std::optional<struct stat> exact_status;
+    if (std::optional<std::string> name = internal::FindEntry(host_dir, pattern, &exact_status))
+      consider(*name, exact_status);
   } else {
     std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(host_dir.c_str()), closedir);
     if (!dir) return kPathNotFound;

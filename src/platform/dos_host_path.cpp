@@ -82,10 +82,15 @@ bool IsHostDirectory(const std::string& host_path) {
   return stat(host_path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-std::optional<std::string> FindEntry(const std::string& host_dir, std::string_view name) {
+std::optional<std::string> FindEntry(const std::string& host_dir, std::string_view name,
+                                     std::optional<struct stat>* exact_status) {
   const std::string exact = JoinHost(host_dir, name);
   struct stat st;
-  if (lstat(exact.c_str(), &st) == 0) return std::string(name);
+  if (exact_status) exact_status->reset();
+  if (lstat(exact.c_str(), &st) == 0) {
+    if (exact_status) *exact_status = st;
+    return std::string(name);
+  }
   if (KeptFolder* kept = KeptFolderOf(host_dir)) return kept->Find(name);
 
   std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(host_dir.c_str()), closedir);

@@ -2,6 +2,7 @@
 // Not for the subsystems: they see only platform/dos_fs.h.
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <ctime>
@@ -56,7 +57,9 @@ std::string JoinHost(const std::string& dir, std::string_view name);
 bool IsHostDirectory(const std::string& host_path);
 // The entry of host_dir that name stands for: name itself when it exists, else the first entry in
 // bytewise order that equals it without regard to ASCII letter case; nullopt when there is none.
-std::optional<std::string> FindEntry(const std::string& host_dir, std::string_view name);
+// When name itself was found, its lstat goes to exact_status (if given), which is reset otherwise.
+std::optional<std::string> FindEntry(const std::string& host_dir, std::string_view name,
+                                     std::optional<struct stat>* exact_status = nullptr);
 // True when host_path, with every link followed, still lies in folder (also with links followed).
 bool StaysInside(const std::string& folder, const std::string& host_path);
 
