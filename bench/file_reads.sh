@@ -32,24 +32,7 @@ export LC_ALL=C
 work=$(mktemp -d "${TMPDIR:-/tmp}/tallwick-bench-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
-# A Vorendale data file: "Exercise 101" ... at sets 1 ..., students S0000 ... with a score at
-# every set (codes 50 to 150, percent 0 to 100).
-make_class() {  # FILE STUDENTS EXERCISES
-  awk -v n="$2" -v e="$3" 'BEGIN {
-    printf "[Misc]\r\nNumber of sets=%d\r\n[Sets]\r\n", e
-    for (k = 1; k <= e; k++) printf "Exercise %d=%d\r\n", 100 + k, k
-    printf "[Names]\r\n"
-    seed = 1
-    for (s = 0; s < n; s++) {
-      printf "S%04d=", s
-      for (k = 0; k < e; k++) {
-        seed = (seed * 69069 + 1) % 4294967296
-        printf "%c", 50 + int(seed / 65536) % 101
-      }
-      printf "\r\n"
-    }
-  }' >"$1"
-}
+. "$root/bench/class_files.sh"
 
 # A home of a Vorendale class, its files dated an hour back as on any disk in use.
 make_home() {  # HOME STUDENTS EXERCISES
@@ -81,15 +64,6 @@ run_script() {  # HOME SCRIPT [PREFIX...]
   }
 }
 
-# The user and system time of the waited-for children of the shell that ran `times >$work/times`
-# (the builtin itself, not in a subshell) so far, in microseconds.
-children_cpu_us() {
-  awk 'NR == 2 {
-    for (i = 1; i <= 2; i++) { split($i, t, /[ms]/); total += t[1] * 60 + t[2] }
-    printf "%d\n", total * 1e6
-  }' "$work/times"
-}
-
 # The fastest wall time and the least CPU time (user and system) of $runs runs of a script in a
 # copy of home made afresh for each, in microseconds.
 time_script() {  # HOME SCRIPT
@@ -98,12 +72,12 @@ time_script() {  # HOME SCRIPT
     rm -rf "$copy"
     cp -a "$1" "$copy"
     times >"$work/times"
-    cpu_start=$(children_cpu_us)
+    cpu_start=$(children_cpu_us "$work/times")
     start=$(date +%s%N)
     run_script "$copy" "$2"
     end=$(date +%s%N)
     times >"$work/times"
-    cpu_end=$(children_cpu_us)
+    cpu_end=$(children_cpu_us "$work/times")
     local us=$(((end - start) / 1000)) cpu=$((cpu_end - cpu_start))
     if [ -z "$best" ] || [ "$us" -lt "$best" ]; then best=$us; fi
     if [ -z "$least" ] || [ "$cpu" -lt "$least" ]; then least=$cpu; fi
