@@ -65,10 +65,16 @@ std::string Windows1252ToUtf8(std::string_view bytes) {
   return out;
 }
 
-std::string CsvField(std::string_view utf8) {
+std::string SpreadsheetSafeText(std::string_view utf8) {
   std::string text;
-  if (RunsAsFormula(utf8)) text = "'";
-  text += utf8;
+  text.reserve(utf8.size() + 1);
+  if (RunsAsFormula(utf8)) text.push_back('\'');
+  text.append(utf8);
+  return text;
+}
+
+std::string CsvField(std::string_view utf8) {
+  const std::string text = SpreadsheetSafeText(utf8);
   if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
   std::string field = "\"";
   for (const char c : text) {

@@ -18,6 +18,10 @@ std::string Windows1252ToUtf8(std::string_view bytes);
 // apostrophe before it, which spreadsheets take as the mark of a text and do not show.
 std::string CsvField(std::string_view utf8);
 
+// The text itself, or with an apostrophe before it where a spreadsheet would run it as a
+// formula (as CsvField says).
+std::string SpreadsheetSafeText(std::string_view utf8);
+
 // The fields joined by commas and ended by CR LF.
 std::string CsvRow(const std::vector<std::string>& utf8_fields);
 

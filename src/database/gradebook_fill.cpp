@@ -80,7 +80,9 @@ std::vector<std::size_t> ExerciseColumns(const std::vector<std::string>& utf8_ex
     for (std::size_t i = 0; i < header.values.size(); ++i)
       if (ComparableText(header.values[i]) == wanted) column = i;
     added.push_back(column == header.values.size());
-    if (added.back()) SetGradebookField(document, columns.header_line, column, exercise);
+    // An exercise's name comes from a student disk: a spreadsheet must not run it as a formula.
+    if (added.back())
+      SetGradebookField(document, columns.header_line, column, SpreadsheetSafeText(exercise));
     placed.push_back(column);
   }
   return placed;

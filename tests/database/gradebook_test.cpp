@@ -167,6 +167,16 @@ TEST(GradebookFillTest, NoGuessingWhenTwoLinesNameOneStudent) {
   EXPECT_EQ(result.named_twice, std::vector<std::string>{"Lee, Bo"});
 }
 
+TEST(GradebookFillTest, ANewColumnNamedLikeAFormulaIsWrittenAsText) {
+  ClassTable table;
+  table.mode = Mode::kVorendale;
+  table.exercises = {"=HYPERLINK(\"x\")", "-5"};
+  table.rows = {{"Lee, Bo", {70, 60}}};
+  GradebookFillResult result;
+  EXPECT_EQ(Fill(table, "Name\r\nBo Lee\r\n", result),
+            "Name,\"'=HYPERLINK(\"\"x\"\")\",-5\r\nBo Lee,70,60\r\n");
+}
+
 TEST(GradebookFillTest, QuillfenLevelsAndAWindows1252File) {
   ClassTable table;
   table.mode = Mode::kQuillfen;

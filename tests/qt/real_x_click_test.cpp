@@ -171,12 +171,15 @@ TEST_F(QtRealXClicks, TheChartsWindowFitsTheScreenAndOpensBesideTheMainWindow) {
       << charts->frameGeometry().y() << " " << charts->frameGeometry().width() << "x"
       << charts->frameGeometry().height();
   const bool room_beside = std::max(area.right() - main.right(), main.left() - area.left()) >= 380;
-  if (room_beside) EXPECT_FALSE(charts->frameGeometry().intersects(main)) << "over the main window";
+  if (room_beside) {
+    EXPECT_FALSE(charts->frameGeometry().intersects(main)) << "over the main window";
+  }
   Screenshot("charts");
   const QByteArray pictures = qgetenv("TALLWICK_PICTURES");
-  if (!pictures.isEmpty() && qEnvironmentVariable("QT_SCALE_FACTOR") == QStringLiteral("1.75"))
+  if (!pictures.isEmpty() && qEnvironmentVariable("QT_SCALE_FACTOR") == QStringLiteral("1.75")) {
     EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0).save(
         QString::fromLocal8Bit(pictures) + QStringLiteral("/charts-at-1.75.png")));
+  }
 }
 
 // While the countdown's type stands over the question box, a real click where Cancel is drawn
