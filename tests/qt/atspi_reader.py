@@ -298,6 +298,34 @@ def check_menu_items(program):
 PERCENTS = [str(p) for p in range(70, 101)]
 
 
+def popup_of(program, *path):
+    """The pop-up under the menu items named by path, from the menu bar down."""
+    node = menu_bar(program)
+    for name in path:
+        node = children(find(node, "menu item", name))[0]
+    return node
+
+
+def open_menu(program, events, keys, path, first):
+    """Opens the pop-up at path with keys, once it shows with first focused and stays open.
+
+    On a busy machine the virtual X server, which has no window manager, may hand the keyboard
+    back to the main window before the pop-up's grab is through; the toolkit then takes the
+    window for left and closes the pop-up. That is no key of the test's, so the keyboard is
+    given back and the keys are pressed again, a few times at most."""
+    for _ in range(6):
+        events.clear()
+        press(*keys)
+        wait_for(f"{first!r} in the open menu", lambda: first in focused_names(events))
+        try:
+            wait_for("the menu to stay open", lambda: focus_left_menu(events, first), timeout=1.5)
+        except Failure:
+            return  # it stays open
+        print(f"note: the menu {' > '.join(path)} closed by itself; opening it again")
+        program.take_keyboard_back()
+    raise Failure(f"the menu {' > '.join(path)} closed by itself each time")
+
+
 def percent_popup(program):
     item = find(menu_bar(program), "menu item", "Expected percent - Vorendale")
     return children(item)[0]
@@ -305,12 +333,7 @@ def percent_popup(program):
 
 def check_percent_items(program, events):
     # The pop-up as the keyboard opens it: Alt+O, then its letter.
-    events.clear()
-    press("alt+o")
-    wait_for("the Options menu", lambda: "Vorendale Score Processor" in focused_names(events))
-    press("x")
-    wait_for("the percent pop-up", lambda: percent_popup(program).get_state_set().contains(
-        Atspi.StateType.SHOWING))
+    open_percent_popup(program, events)
     entries = children(percent_popup(program))
     expect([e.get_name() for e in entries] == PERCENTS,
            f"the percent pop-up holds {[e.get_name() for e in entries]}")
@@ -320,6 +343,7 @@ def check_percent_items(program, events):
     checked = [e.get_name() for e in entries if has_state(e, Atspi.StateType.CHECKED)]
     expect(checked == ["85"], f"checked percents {checked}")
     # Down walks every percent in order, across the columns, and round to the first again.
+    events.clear()
     for _ in range(len(PERCENTS) + 1):
         press("Down")
     heard = wait_for("the focus to come round to 70 again", lambda: round_trip(events))
@@ -329,11 +353,43 @@ def check_percent_items(program, events):
     wait_for("the expected percent of 100 in the settings",
              lambda: "VExpected=100\r\n" in program.settings())
     # The marks are set as the menu opens.
-    press("alt+o", "x")
+    program.take_keyboard_back()
+    open_percent_popup(program, events)
     wait_for("100 checked when the menu opens again", lambda: [
         e.get_name() for e in children(percent_popup(program))
         if has_state(e, Atspi.StateType.CHECKED)] == ["100"])
     close_menus(events)
+
+
+def focus_left_menu(events, first):
+    """Whether the focus came back to the window after first was focused in a menu."""
+    after = False
+    for kind, _, name, detail, menu in events.seen:
+        if kind != "object:state-changed:focused" or detail != 1:
+            continue
+        if menu and name == first:
+            after = True
+        elif after and not menu:
+            return True
+    return False
+
+
+def open_percent_popup(program, events):
+    for _ in range(6):
+        open_menu(program, events, ["alt+o"], ["Options"], "Vorendale Score Processor")
+        press("x")
+        # It shows, or the menu closed by itself before the letter came.
+        wait_for("the percent pop-up", lambda: has_state(
+            percent_popup(program), Atspi.StateType.SHOWING) or focus_left_menu(
+                events, "Vorendale Score Processor"))
+        try:
+            wait_for("the pop-up to stay open",
+                     lambda: focus_left_menu(events, "Vorendale Score Processor"), timeout=1.5)
+        except Failure:
+            return  # it stays open
+        print("note: the percent pop-up closed by itself; opening it again")
+        program.take_keyboard_back()  # as open_menu tells
+    raise Failure("the percent pop-up closed by itself each time")
 
 
 def close_menus(events):
@@ -369,9 +425,7 @@ def check_focus_stays_in_menu(program, events):
     file_items = children(children(find(menu_bar(program), "menu item", "File"))[0])
     wanted = [i.get_name() for i in file_items if role(i) != "separator"][:6]
     expect(wanted[:2] == ["Browse for student scores", "Record scores"], f"File holds {wanted}")
-    events.clear()
-    press("alt+f")
-    wait_for("the File menu", lambda: wanted[0] in focused_names(events))
+    open_menu(program, events, ["alt+f"], ["File"], wanted[0])
     for _ in wanted[1:]:
         press("Down")
     wait_for("the focus on each File item in turn",
@@ -402,7 +456,8 @@ def check_countdown_marks(program, events):
     expect(announcements(events) == ["2:00 left for the oral exam"],
            f"announced {announcements(events)} within the first minute")
     # Over a message box the time has a text of its own.
-    press("alt+h", "a")  # About
+    open_menu(program, events, ["alt+h"], ["Help"], "How to use Tallwick...")
+    press("a")  # About
     box = wait_for("the About box", lambda: next(
         (w for w in children(program.app) if role(w) in ("dialog", "alert")), None))
     timer = wait_for("the countdown over the box",
@@ -413,8 +468,7 @@ def check_countdown_marks(program, events):
     wait_for("the box to close", lambda: not any(
         role(w) in ("dialog", "alert") for w in children(program.app)))
     program.take_keyboard_back()
-    press("alt+t")
-    wait_for("the Timer menu", lambda: "Set Vorendale oral exam timer..." in focused_names(events))
+    open_menu(program, events, ["alt+t"], ["Timer"], "Set Vorendale oral exam timer...")
     press("c")  # Cancel timer
     wait_for("the caption back to the mode title",
              lambda: program.frame.get_name() == "Vorendale Score Processor")
@@ -427,8 +481,9 @@ def check_time_is_up(program, events):
     expect(program.frame.get_name() == "Time is up!", f"caption {program.frame.get_name()!r}")
 
 
-def check_charts(program):
-    press("alt+f", "c")
+def check_charts(program, events):
+    open_menu(program, events, ["alt+f"], ["File"], "Browse for student scores")
+    press("c")
     window = wait_for("the charts window", lambda: next(
         (w for w in children(program.app) if w.get_name().startswith("Vorendale charts")), None))
     charts = [n for n in walk(window) if role(n) == "chart"]
@@ -490,6 +545,7 @@ def main():
                 except (Failure, GLib.Error) as error:
                     failed += 1
                     print(f"FAILED {check.__name__}: {error}")
+                    print(f"  the last events: {events.seen[-12:]}")
                     # Whatever the check left open closes, so the next one starts clean.
                     press("Escape", "Escape", "Escape")
         finally:
