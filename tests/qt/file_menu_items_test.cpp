@@ -84,6 +84,45 @@ TEST_F(QtFileMenuItems, TheItemSavesTheClassWhereTheDialogSaysAndAsksBeforeRepla
   }
 }
 
+// The data file (which is there) and the settings (in another letter case) typed as the name to
+// save under: the dialog tells why not before any question about replacing the file, stays open
+// for another name, and the data file stays as it was.
+TEST_F(QtFileMenuItems, TheDialogRefusesTheDataFileAsTheNameToSaveUnder) {
+  WriteSettings("Quillfen=0\r\nData file=HIST\r\n");
+  const std::string data = "[Sets]\r\nEx 1=1\r\n[Names]\r\nSmith, Ann=u\r\n";
+  WriteHome("HIST.SCO", data);
+  ASSERT_TRUE(Start());
+  std::vector<std::string> told;
+  bool open_after = false;
+  WhenModalOpens([&](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(name, nullptr);
+    for (const char* typed : {"HIST.SCO", "tallwick.ini"}) {
+      name->setText(QString::fromLatin1(typed));
+      WhenModalOpens([&](QWidget* box_widget) {
+        auto* box = qobject_cast<QMessageBox*>(box_widget);
+        ASSERT_NE(box, nullptr);
+        told.push_back(box->text().toStdString());
+        box->button(QMessageBox::Ok)->click();
+      });
+      QTest::mouseClick(SaveButton(*dialog), Qt::LeftButton);
+    }
+    open_after = dialog->isVisible();
+    dialog->reject();
+  });
+  ClickFileItem(kExportCsvCommand);
+  EXPECT_TRUE(open_after) << "the dialog stays open for another name";
+  EXPECT_EQ(told, (std::vector<std::string>{
+                      "I didn't write C:\\HIST.SCO: it is a data file, and an export never goes "
+                      "over a file the program keeps. Please choose another name.",
+                      "I didn't write C:\\tallwick.ini: it is the program's settings file, and an "
+                      "export never goes over a file the program keeps. Please choose another "
+                      "name."}));
+  EXPECT_EQ(ReadHome("HIST.SCO"), data);
+}
+
 TEST_F(QtFileMenuItems, PrintTheTableShowsItsPagesInThePreview) {
   // A class of 40 exercises and 80 students: landscape, the columns in bands, the rows on pages.
   std::string sets = "[Sets]\r\n", names = "[Names]\r\n";
