@@ -180,5 +180,43 @@ TEST_F(QtFileMenuItems, PrintTheTableShowsItsPagesInThePreview) {
   }
 }
 
+// Printed from the preview to a PDF file: the data file as that file is refused over the preview
+// and stays as it was; another name gets the table.
+TEST_F(QtFileMenuItems, ThePreviewNeverPrintsOverTheDataFile) {
+  WriteSettings("Quillfen=0\r\nData file=HIST\r\n");
+  const std::string data = "[Sets]\r\nEx 1=1\r\n[Names]\r\nSmith, Ann=u\r\n";
+  WriteHome("HIST.SCO", data);
+  ASSERT_TRUE(Start());
+  for (const char* name : {"hist.sco", "table.pdf"}) {
+    const bool refused = std::string(name) == "hist.sco";
+    std::string told;
+    WhenModalOpens([&](QWidget* modal) {
+      auto* preview = qobject_cast<QPrintPreviewDialog*>(modal);
+      ASSERT_NE(preview, nullptr);
+      auto* pages_view = preview->findChild<QPrintPreviewWidget*>();
+      ASSERT_NE(pages_view, nullptr);
+      preview->printer()->setOutputFormat(QPrinter::PdfFormat);
+      preview->printer()->setOutputFileName(QString::fromStdString(temp_.File("home/") + name));
+      if (refused) {
+        WhenModalOpens([&](QWidget* box_widget) {
+          auto* box = qobject_cast<QMessageBox*>(box_widget);
+          ASSERT_NE(box, nullptr);
+          told = box->text().toStdString();
+          box->button(QMessageBox::Ok)->click();
+        });
+      }
+      pages_view->print();  // as the preview's print button does once the file is named
+      preview->reject();
+    });
+    ClickFileItem(kPrintTableCommand);
+    if (refused) {
+      EXPECT_NE(told.find("it is a data file"), std::string::npos) << told;
+      EXPECT_EQ(ReadHome("HIST.SCO"), data);
+    } else {
+      EXPECT_EQ(ReadHome("table.pdf").substr(0, 5), "%PDF-");
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tw::testing
