@@ -70,8 +70,10 @@ void RemoveErasedDisk(std::string_view name) {
 
 bool ErasedFilesKeeper::MakeFolder() {
   if (!folder_.empty()) return true;
-  dos::MakeDirectory(kBackupFolder);  // folders already there are fine: the next step tells
-  dos::MakeDirectory(kErasedFolder);
+  // The pupils' files are the owner's alone, as the data files' backups; folders already there are
+  // fine: the next step tells.
+  dos::MakeDirectory(kBackupFolder, 0700);
+  dos::MakeDirectory(kErasedFolder, 0700);
   // "YYYYMMDD-HHMMSS-NNN" after the newest erase: the order of the names is the order of the
   // erases, also when the clock was set back.
   std::string stamp = BackupTimeStamp(win::Services().Now());
@@ -86,7 +88,7 @@ bool ErasedFilesKeeper::MakeFolder() {
     char suffix[16];
     std::snprintf(suffix, sizeof suffix, "-%03d", sequence);
     const std::string folder = InFolder(kErasedFolder, stamp + suffix);
-    if (!dos::MakeDirectory(folder)) continue;  // another copy of the program took the name
+    if (!dos::MakeDirectory(folder, 0700)) continue;  // another copy of the program took the name
     folder_ = folder;
     return true;
   }

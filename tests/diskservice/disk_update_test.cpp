@@ -292,6 +292,13 @@ TEST_F(DiskUpdateTest, WhatTheEraseTakesIsKeptForTheLastDisks) {
   EXPECT_FALSE(std::filesystem::exists(disks[0] / "temp.url")) << "the program's own web file";
   EXPECT_EQ(testing::TempDir::ReadFileBytes((disks[0] / "erased.txt").string()),
             "Erased from A: on 2024-03-14 09:30:00 (Vorendale).\r\n");
+  // The pupils' files are the owner's alone, whatever the umask.
+  for (const std::filesystem::path& folder :
+       {std::filesystem::path(temp_.File("home/.backups")), disks[0].parent_path(), disks[0]}) {
+    EXPECT_EQ(std::filesystem::status(folder).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_all)
+        << folder;
+  }
 
   // Many disks erased: the newest kKeptErasedDisks stay.
   for (int i = 1; i <= kKeptErasedDisks; ++i) {
