@@ -53,7 +53,8 @@ int DaysInMonth(int year, int month) {
   return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
 }
 
-// The stamp of the second after stamp (digits as IsKey checks them); empty after year 9999.
+}  // namespace
+
 std::string NextSecond(std::string_view stamp) {
   win::LocalTime t{NumberAt(stamp, 0, 4), NumberAt(stamp, 4, 2),  NumberAt(stamp, 6, 2),
                    NumberAt(stamp, 9, 2), NumberAt(stamp, 11, 2), NumberAt(stamp, 13, 2), 0};
@@ -75,6 +76,8 @@ std::string NextSecond(std::string_view stamp) {
   }
   return BackupTimeStamp(t);
 }
+
+namespace {
 
 }  // namespace
 

@@ -34,6 +34,8 @@ std::string BackupFileTag(std::string_view dos_path);
 
 // "YYYYMMDD-HHMMSS".
 std::string BackupTimeStamp(const win::LocalTime& time);
+// The stamp of the second after stamp, a "YYYYMMDD-HHMMSS" of digits; empty after the year 9999.
+std::string NextSecond(std::string_view stamp);
 
 // The stem of a new backup of the data file of tag, made at stamp, given the stems already in the
 // folder that begin with tag + "_". Its sequence number tells apart changes within one second;

@@ -84,7 +84,13 @@ bool ErasedFilesKeeper::MakeFolder() {
     stamp = disks.back().name.substr(0, stamp.size());
     sequence = std::atoi(disks.back().name.c_str() + stamp.size() + 1) + 1;
   }
-  for (; sequence < 1000; ++sequence) {
+  // Names never run out: past a second's thousand numbers, the next second's follow.
+  for (int attempt = 0; attempt < 100; ++attempt, ++sequence) {
+    if (sequence > 999) {
+      stamp = NextSecond(stamp);
+      if (stamp.empty()) return false;
+      sequence = 0;
+    }
     char suffix[16];
     std::snprintf(suffix, sizeof suffix, "-%03d", sequence);
     const std::string folder = InFolder(kErasedFolder, stamp + suffix);

@@ -277,6 +277,19 @@ std::vector<std::filesystem::path> ErasedDisks(const testing::TempDir& temp) {
   return disks;
 }
 
+// A thousand erases in one second, or a clock that once ran ahead, used up that second's numbers:
+// the next erase takes the next second's first.
+TEST_F(DiskUpdateTest, TheFoldersOfErasedDisksNeverRunOutOfNames) {
+  std::filesystem::create_directories(temp_.File("home/.backups/erased/20240314-093059-999"));
+  temp_.Write("floppy/score.vd", "scores");
+  EraseStudentFiles();
+  EXPECT_TRUE(TakeBoxTexts().empty());
+  const std::vector<std::filesystem::path> disks = ErasedDisks(temp_);
+  ASSERT_EQ(disks.size(), 2u);
+  EXPECT_EQ(disks[1].filename(), "20240314-093100-000");
+  EXPECT_EQ(testing::TempDir::ReadFileBytes((disks[1] / "score.vd").string()), "scores");
+}
+
 TEST_F(DiskUpdateTest, WhatTheEraseTakesIsKeptForTheLastDisks) {
   temp_.Write("floppy/score.vd", "scores");
   temp_.Write("floppy/VD.VD", "names");
