@@ -16,8 +16,8 @@ namespace tw {
 using ClassRowVisitor =
     std::function<void(const std::string& name, const std::vector<std::int32_t>& values)>;
 
-// How an exercise not done is given: as 0, which the report and the charts count as the
-// original program did, or as kNotDoneScore, so that a Vorendale score of 0% stands apart.
+// How an exercise not done is given: as 0, as the report and the charts count it, or as
+// kNotDoneScore, so that a Vorendale score of 0% stands apart.
 enum class NotDone { kAsZero, kMarked };
 
 // Reads the viewed file (the caller holds its batch and a warning budget) and leaves the last
