@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPalette>
 #include <QStyle>
@@ -92,6 +93,23 @@ TEST_F(ManualPictures, TheVersionsToRestore) {
   Settle();
   EXPECT_EQ(entries, 3) << "one version before each recording";
   Save(dialog, "restore-version.png");
+}
+
+// The folders of exercise files, in the dialog of Update > "Give update directories...".
+TEST_F(ManualPictures, TheUpdateDirectories) {
+  State().vorendale_update_dir = "C:\\EXERCISE\\VORENDAL";
+  State().quillfen_update_dir = "C:\\EXERCISE\\QUILLFEN";
+  QImage dialog;
+  QString shown;
+  WhenModalOpens([&](QWidget* modal) {
+    if (auto* field = modal->findChild<QLineEdit*>()) shown = field->text();
+    dialog = Framed(modal);
+    modal->close();
+  });
+  dynamic_cast<qt::MainWindowView*>(MainView())->menu()->Action(kUpdateDirectoriesCommand)->trigger();
+  Settle();
+  EXPECT_TRUE(shown.startsWith("C:\\EXERCISE\\")) << shown.toStdString();
+  Save(dialog, "update-directories.png");
 }
 
 TEST_F(ManualPictures, TheChartsOfAStudentAndOfTheClass) {
