@@ -33,6 +33,7 @@ void TakeChoice(win::Hwnd dialog) {
 }
 
 bool VersionsDialogProc(win::Hwnd dialog, unsigned msg, win::WParam w, win::LParam) {
+  if (win::EndDialogOnCancel(dialog, msg, w)) return true;
   switch (msg) {
     case win::WM_INITDIALOG:
       CentreOnScreen(dialog);
@@ -41,18 +42,10 @@ bool VersionsDialogProc(win::Hwnd dialog, unsigned msg, win::WParam w, win::LPar
         list->SetCurSel(0);
       }
       return true;
-    case win::WM_SYSCOMMAND:
-      if ((w & 0xFFF0u) != win::SC_CLOSE) return false;
-      win::EndDialog(dialog, win::IDCANCEL);
-      return true;
     case win::WM_COMMAND:
       if (win::CommandId(w) == win::IDOK ||
           (win::CommandId(w) == kVersionsList && win::NotifyCode(w) == win::LBN_DBLCLK)) {
         TakeChoice(dialog);
-        return true;
-      }
-      if (win::CommandId(w) == win::IDCANCEL) {
-        win::EndDialog(dialog, win::IDCANCEL);
         return true;
       }
       return false;

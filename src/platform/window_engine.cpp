@@ -184,6 +184,14 @@ void EndDialog(Hwnd dialog, LResult result) {
   Services().Wake();
 }
 
+bool EndDialogOnCancel(Hwnd dialog, unsigned msg, WParam w) {
+  const bool close = msg == WM_SYSCOMMAND && (w & 0xFFF0u) == SC_CLOSE;
+  const bool cancel = msg == WM_COMMAND && CommandId(w) == IDCANCEL;
+  if (!close && !cancel) return false;
+  EndDialog(dialog, IDCANCEL);
+  return true;
+}
+
 // ---- dropped files -----------------------------------------------------------------------------
 
 WParam CreateDrop(std::vector<std::string> dos_paths) {

@@ -114,6 +114,9 @@ std::int64_t NextTimerDelay(std::int64_t now_ms);
 // DialogBox runs it until EndDialog.
 Hwnd CreateDialogWindow(const res::DialogTemplate& layout, DlgProc proc);
 void EndDialog(Hwnd dialog, LResult result);
+// The Close of the dialog's system menu and its Cancel button end it with IDCANCEL: true when msg
+// (with w) was one of them, for a dialog procedure that has no more to do for either.
+bool EndDialogOnCancel(Hwnd dialog, unsigned msg, WParam w);
 
 // ---- dropped files ----------------------------------------------------------------------------
 

@@ -32,25 +32,18 @@ void ReadField(win::Hwnd dialog, int id, Text& dir) {
 
 bool UpdateDirectoriesDialogProc(win::Hwnd dialog, unsigned msg, win::WParam w, win::LParam) {
   ProgramState& s = State();
+  if (win::EndDialogOnCancel(dialog, msg, w)) return true;
   switch (msg) {
     case win::WM_INITDIALOG:
       CentreOnScreen(dialog);
       FillField(dialog, kVorendaleDirField, s.vorendale_update_dir);
       FillField(dialog, kQuillfenDirField, s.quillfen_update_dir);
       return true;
-    case win::WM_SYSCOMMAND:
-      if ((w & 0xFFF0u) != win::SC_CLOSE) return false;
-      win::EndDialog(dialog, win::IDCANCEL);
-      return true;
     case win::WM_COMMAND:
       if (win::CommandId(w) == win::IDOK) {
         ReadField(dialog, kVorendaleDirField, s.vorendale_update_dir);
         ReadField(dialog, kQuillfenDirField, s.quillfen_update_dir);
         win::EndDialog(dialog, win::IDOK);
-        return true;
-      }
-      if (win::CommandId(w) == win::IDCANCEL) {
-        win::EndDialog(dialog, win::IDCANCEL);
         return true;
       }
       return false;

@@ -76,22 +76,16 @@ void AcceptDialog(win::Hwnd dialog) {
 }  // namespace
 
 bool OralTimerDialogProc(win::Hwnd dialog, unsigned msg, win::WParam w, win::LParam) {
+  if (win::EndDialogOnCancel(dialog, msg, w)) return true;
   switch (msg) {
     case win::WM_INITDIALOG:
       CentreOnScreen(dialog);
       FillDialog(dialog);
       return true;
-    case win::WM_SYSCOMMAND:
-      if ((w & 0xFFF0u) != win::SC_CLOSE) return false;
-      win::EndDialog(dialog, win::IDCANCEL);
-      return true;
     case win::WM_COMMAND:
       switch (win::CommandId(w)) {
         case win::IDOK:
           AcceptDialog(dialog);
-          return true;
-        case win::IDCANCEL:
-          win::EndDialog(dialog, win::IDCANCEL);
           return true;
         case kOralTestButton:
           win::Services().PlaySound(SoundFileField(dialog), win::SND_ASYNC | win::SND_NODEFAULT);
