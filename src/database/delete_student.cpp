@@ -42,7 +42,7 @@ void DeleteStudent() {
     if (!erased) {
       if (ProfileUnreadable(path)) {
         ShowMessage("I couldn't read the data file " + UpperCopy(path) + ", so I didn't erase the "
-                    "scores of " + name + ".");
+                    "scores of " + name + ". " + ReadFailureCause(path));
       } else {
         ShowMessage("I couldn't erase the scores of " + name + " from " + UpperCopy(path) + ". " +
                     cause);

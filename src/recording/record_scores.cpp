@@ -65,7 +65,8 @@ bool OnRemovableDrive(const Text& viewed) {
 // Why the data file holds none of the run's scores.
 Text NotSavedMessage(const Text& data_file) {
   if (ProfileUnreadable(data_file)) {
-    return "I couldn't read the data file " + data_file + ", so I didn't save the scores in it.";
+    return "I couldn't read the data file " + data_file + ", so I didn't save the scores in it. " +
+           ReadFailureCause(data_file.view());
   }
   return "I couldn't save the scores in " + data_file + ". " + WriteFailureCause();
 }

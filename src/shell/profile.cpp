@@ -1,5 +1,7 @@
 #include "shell/profile.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -16,6 +18,8 @@ namespace tw {
 namespace {
 
 std::unique_ptr<char[]> g_key_list_buffer;
+
+constexpr const char* kNotAFileCause = "Something that is not a plain file has its name.";
 
 // The open batches, by the DOS path they were opened with: the many reads of one operation on
 // its file skip the path lookup, and a file the batch has not created yet is found by any
@@ -140,6 +144,17 @@ bool ProfileReplaceWhole(std::string_view dos_path, std::string_view bytes,
   return !host.empty() && Succeeded(ini::ReplaceWholeFile(host, bytes, new_file_permissions));
 }
 
+std::string ReadFailureCause(std::string_view dos_path) {
+  std::string scratch;
+  const std::string& host = HostPath(dos_path, scratch);
+  struct stat st{};
+  if (host.empty() || stat(host.c_str(), &st) != 0) return "It cannot be found.";
+  if (!S_ISREG(st.st_mode)) return kNotAFileCause;
+  if (st.st_size > ini::kMaxIniFileBytes)
+    return "It is larger than 16 MiB, the largest file I can read.";
+  return "You may not read it.";
+}
+
 std::string WriteFailureCause() {
   const ini::WriteFailure& failure = ini::LastWriteFailure();
   switch (failure.fault) {
@@ -150,7 +165,7 @@ std::string WriteFailureCause() {
     case ini::WriteFault::kReadOnlyFile:
       return "The file is read-only.";
     case ini::WriteFault::kNotAFile:
-      return "Something that is not a plain file has its name.";
+      return kNotAFileCause;
     case ini::WriteFault::kSystem:
       switch (failure.error) {
         case ENOSPC:

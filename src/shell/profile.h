@@ -51,6 +51,9 @@ bool ProfileReplaceWhole(std::string_view dos_path, std::string_view bytes,
 // Why the last write of a file failed, as a sentence for the teacher ("The disk is full."); the
 // old question whether the disk is full or write-protected where nothing tells.
 std::string WriteFailureCause();
+// Why the file at dos_path cannot be read as an ini file, as a sentence for the teacher ("It is
+// larger than 16 MiB, the largest file I can read.").
+std::string ReadFailureCause(std::string_view dos_path);
 
 // One operation's writes to one file, written once when the batch ends. An operation that reads
 // a file many times (a report, a list) holds one too: reads inside it trust the parsed file

@@ -79,9 +79,10 @@ const Fault kFaults[] = {
        ASSERT_EQ(truncate(host.c_str(), ini::kMaxIniFileBytes - 4), 0);
        old.resize(static_cast<std::size_t>(ini::kMaxIniFileBytes - 4), '\0');
      }},
-    {"file unreadable", FaultKind::kCannotRead, "",
+    {"file unreadable", FaultKind::kCannotRead, "You may not read it.",
      [](const std::string& host, std::string&) { ini::MakeUnreadableForTests(host); }},
-    {"file over the size bound", FaultKind::kCannotRead, "",
+    {"file over the size bound", FaultKind::kCannotRead,
+     "It is larger than 16 MiB, the largest file I can read.",
      [](const std::string& host, std::string& old) {
        // Sparse: the old bytes, then zeros up to one byte past the bound.
        ASSERT_EQ(truncate(host.c_str(), ini::kMaxIniFileBytes + 1), 0);
@@ -198,7 +199,7 @@ const std::string kSco = "[Sets]\r\nEx 1=1\r\n[Names]\r\nSmith, Ann=" + Score(40
 const std::string kNotSavedSco =
     "I couldn't save the scores in C:\\class.sco. <cause>";
 const std::string kNotReadSco =
-    "I couldn't read the data file C:\\class.sco, so I didn't save the scores in it.";
+    "I couldn't read the data file C:\\class.sco, so I didn't save the scores in it. <cause>";
 const std::string kNotRecorded = "I didn't record the scores of this disk. \n\r\n\r";
 
 const std::string kOldDataFile = "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\nann lee\r\n12\r\n";
@@ -234,7 +235,7 @@ const FaultCommand kCommands[] = {
        t.Command(kRecordCommand);
      },
      {"I couldn't save the scores in C:\\class.qfo. <cause>"},
-     {"I couldn't read the data file C:\\class.qfo, so I didn't save the scores in it."},
+     {"I couldn't read the data file C:\\class.qfo, so I didn't save the scores in it. <cause>"},
      {"DISK/score.qf"},
      RecordClaimsSuccess},
     {"Record, the fold of score.vd into vd.vd", Mode::kVorendale, "DISK/vd.vd",
@@ -267,7 +268,8 @@ const FaultCommand kCommands[] = {
      {"Do you want to erase the scores of Smith, Ann from the score data file C:\\CLASS.SCO?",
       "I couldn't erase the scores of Smith, Ann from C:\\CLASS.SCO. <cause>"},
      {"Do you want to erase the scores of Smith, Ann from the score data file C:\\CLASS.SCO?",
-      "I couldn't read the data file C:\\CLASS.SCO, so I didn't erase the scores of Smith, Ann."},
+      "I couldn't read the data file C:\\CLASS.SCO, so I didn't erase the scores of Smith, Ann. "
+      "<cause>"},
      {},
      [](FaultsByCommandTest&) { return false; },
      // Erasing makes the file smaller.
