@@ -81,8 +81,9 @@ Document::~Document() = default;
 Document::Document(std::string bytes) : text_(std::move(bytes)) {
   if (text_.size() > kMaxBytes) std::string().swap(text_);
   // An editor that saved the file as UTF-8 may have put a byte-order mark before its first
-  // section line; it is no part of the file, and a write leaves it out.
-  if (text_.starts_with(kByteOrderMark)) text_.erase(0, kByteOrderMark.size());
+  // section line (one editor after another, several); it is no part of the file, and a write
+  // leaves it out.
+  while (text_.starts_with(kByteOrderMark)) text_.erase(0, kByteOrderMark.size());
   size_ = text_.size();
   const std::string_view text = text_;
   auto view = [this](std::uint32_t offset, std::size_t length) { return View(offset, length); };

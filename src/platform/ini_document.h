@@ -9,7 +9,7 @@
 // into, a key line whose name repeats an earlier one stays within a run of other lines until the
 // key before it is erased.
 //
-// The bytes are kept as read, but for a UTF-8 byte-order mark at the start, which is left out; a
+// The bytes are kept as read, but for UTF-8 byte-order marks at the start, which are left out; a
 // changed or added line goes to a second buffer and its piece points there, so an edit never moves
 // nor copies the rest of the file and Serialize() gives back every untouched byte as it was. Once
 // the superseded lines outweigh the file, Set parses the file afresh. Callers check names and

@@ -1,5 +1,6 @@
 // The ini engine's document: any bytes parse; lookups, an edit and the serialized bytes agree
-// with a fresh parse of those bytes, and untouched bytes come back as they were.
+// with a fresh parse of those bytes, and untouched bytes come back as they were (leading UTF-8
+// byte-order marks left out).
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -31,7 +32,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string bytes(rest);
 
   tw::ini::Document doc(bytes);
-  Check(doc.Serialize() == bytes || bytes.size() > tw::ini::Document::kMaxBytes);
+  // Every byte comes back as read, but for UTF-8 byte-order marks at the start, left out.
+  std::string_view kept = bytes;
+  while (kept.starts_with("\xEF\xBB\xBF")) kept.remove_prefix(3);
+  Check(doc.Serialize() == kept || bytes.size() > tw::ini::Document::kMaxBytes);
   const auto before = doc.Find(section, key);
   const auto keys_before = doc.Keys(section);
 

@@ -110,6 +110,8 @@ TEST_F(IniFileTest, ReadsTheFileSyntax) {
       {"query cut at NUL", "[A]\r\nk=1\r\n", "A\0B"s, "k", "1"},
       {"byte-order mark before the first section", "\xEF\xBB\xBF[Names]\r\nAnn=1\r\n", "Names",
        "Ann", "1"},
+      {"two marks before the first section", "\xEF\xBB\xBF\xEF\xBB\xBF[Names]\r\nAnn=1\r\n",
+       "Names", "Ann", "1"},
       {"a mark inside the file is no mark", "[A]\r\n\xEF\xBB\xBF[B]\r\nk=1\r\n", "B", "k",
        std::nullopt},
   };
@@ -159,6 +161,8 @@ TEST_F(IniFileTest, WritesKeepTheFileAsItWasAroundTheChange) {
       {"delete keeps others", "[A]\nx=1\n; c\ny=2\n", "a", "X", nullptr, "[A]\n; c\ny=2\n"},
       {"a byte-order mark is not written back", "\xEF\xBB\xBF[Names]\r\nAnn=1\r\n", "Names", "Bo",
        "2", "[Names]\r\nAnn=1\r\nBo=2\r\n"},
+      {"nor are two", "\xEF\xBB\xBF\xEF\xBB\xBF[Names]\r\nAnn=1\r\n", "Names", "Bo", "2",
+       "[Names]\r\nAnn=1\r\nBo=2\r\n"},
   };
   for (const auto& c : cases) {
     if (c.before.empty()) {
