@@ -1,6 +1,7 @@
 // The File menu's export and table print, chosen with the mouse: the save-file dialog offers the
 // data file's name in its folder, writes there, and asks before it replaces a file; the print
 // preview shows the class's table on its pages.
+#include <QAbstractItemView>
 #include <QAction>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -100,6 +101,11 @@ TEST_F(QtFileMenuItems, TheDialogRefusesTheDataFileAsTheNameToSaveUnder) {
     auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     ASSERT_NE(name, nullptr);
     for (const char* typed : {"HIST.SCO", "tallwick.ini"}) {
+      // A name typed while the field has the focus takes the place of what the list had
+      // selected; set from here, the field may lack the focus (on a busy machine the dialog is
+      // not yet active), and the entry that the first name selected would win over the second.
+      if (auto* list = dialog->findChild<QAbstractItemView*>(QStringLiteral("listView")))
+        list->clearSelection();
       name->setText(QString::fromLatin1(typed));
       WhenModalOpens([&](QWidget* box_widget) {
         auto* box = qobject_cast<QMessageBox*>(box_widget);
