@@ -21,8 +21,9 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Tallwick is a teacher's score processor fo
 Vorendale and Quillfen. Point it at a student disk (a USB stick, a floppy or a
 folder) and it merges that student's best scores into the class's data file,
 lists the students and exercises, shows each student's results with a summary
-against the level you expect, flags scores that were edited by hand, writes a
-class report for printing and deletes students.
+against the level you expect, flags Quillfen scores that were edited by hand
+(Vorendale ones in a student file read as VD.INI), writes a class report for
+printing and deletes students.
 .
 The package also holds tallwick-tutor, which writes student-disk files as the
 tutors would, for making practice disks.")
