@@ -26,15 +26,15 @@ bool CopyContents(dos::File& from, dos::File& to, CopyBuffer& buffer) {
 
 }  // namespace
 
-bool CopyStudentFile(const std::string& source, const std::string& destination,
-                     const std::string& name, CopyBuffer& buffer, dos::File& copy) {
+bool CopyStudentFile(const std::string& source, const dos::SearchFolder& folder,
+                     const std::string& name, CopyBuffer& buffer, dos::File& copy,
+                     std::string& temporary_name) {
   dos::File from;
   if (from.Open(source, dos::File::Mode::kRead) != dos::kOk) return false;
   std::uint16_t date = 0, time = 0;
   const bool dated = from.GetDateTime(date, time);
   dos::File to;
-  // A link on the disk, also in a folder of a fixed drive, gives way to the copy.
-  if (to.Create(destination, dos::File::Links::kNever) != dos::kOk) return false;
+  if (to.CreateTemporary(folder, temporary_name) != dos::kOk) return false;
 
   win::SetCaption(win::MainWindow(), "Hit ESC to cancel. Copying file " + UpperCopy(name));
   win::PumpMessages();
@@ -42,7 +42,7 @@ bool CopyStudentFile(const std::string& source, const std::string& destination,
   from.Close();
   if (!copied) {
     to.Close();
-    dos::DeleteFile(destination);
+    dos::DeleteTemporary(folder, temporary_name);
     return false;
   }
   if (dated) to.SetDateTime(date, time);

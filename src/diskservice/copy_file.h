@@ -9,12 +9,13 @@
 
 namespace tw {
 
-// Copies source to destination (DOS paths; an existing destination is truncated) and shows
-// "Hit ESC to cancel. Copying file NAME" while it runs. On true, copy is the destination written
-// whole and given the source's date and time, still open: it is on the medium only once flushed.
-// On false nothing of it is left: a partly written destination is removed, as it would carry the
-// source's date and time and no later update would replace it.
-bool CopyStudentFile(const std::string& source, const std::string& destination,
-                     const std::string& name, CopyBuffer& buffer, dos::File& copy);
+// Copies source (a DOS path) into a new temporary file of folder, the destination's, and shows
+// "Hit ESC to cancel. Copying file NAME" while it runs. On true, copy is that file written whole
+// and given the source's date and time, still open, and temporary_name its name: it takes the
+// destination's place only once it is on the medium (PendingCopies), so the destination is never
+// a cut file that carries a time later than the source's. On false nothing of it is left.
+bool CopyStudentFile(const std::string& source, const dos::SearchFolder& folder,
+                     const std::string& name, CopyBuffer& buffer, dos::File& copy,
+                     std::string& temporary_name);
 
 }  // namespace tw

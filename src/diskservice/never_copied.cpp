@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/ascii_case.h"
+#include "platform/temporary_names.h"
 
 namespace tw {
 
@@ -16,6 +17,8 @@ constexpr std::string_view kNeverCopied[] = {
 }  // namespace
 
 bool IsNeverCopied(std::string_view name) {
+  // The program's own temporary files: on a disk, one of that name is taken for a left-over.
+  if (temporary::IsTemporaryName(name)) return true;
   std::string upper(name);
   for (char& c : upper) c = AsciiUpper(c);
   for (const std::string_view listed : kNeverCopied)

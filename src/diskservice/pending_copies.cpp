@@ -11,20 +11,23 @@ constexpr std::size_t kMostHeld = 32;
 
 }  // namespace
 
-void PendingCopies::Add(dos::File file, std::string destination, std::string source) {
+void PendingCopies::Add(dos::File file, std::string temporary_name, std::string entry,
+                        std::string source) {
   file.StartFlush();
-  copies_.push_back({std::move(file), std::move(destination), std::move(source)});
+  copies_.push_back(
+      {std::move(file), std::move(temporary_name), std::move(entry), std::move(source)});
 }
 
 bool PendingCopies::Full() const { return copies_.size() >= kMostHeld; }
 
-std::optional<std::string> PendingCopies::FlushAll() {
+std::optional<std::string> PendingCopies::FlushAll(const dos::SearchFolder& folder) {
   std::optional<std::string> first_failed;
   for (Copy& copy : copies_) {
     bool on_medium = copy.file.Flush();
     on_medium = copy.file.Close() && on_medium;
-    if (on_medium) continue;
-    dos::DeleteFile(copy.destination);
+    if (on_medium && dos::ReplaceFileWith(folder, copy.entry, copy.temporary_name) == dos::kOk)
+      continue;
+    dos::DeleteTemporary(folder, copy.temporary_name);
     if (!first_failed) first_failed = std::move(copy.source);
   }
   copies_.clear();

@@ -64,7 +64,7 @@ bool IsCandidate(const Update& update, const dos::FoundFile& source,
 // Puts the copies made so far on the medium. One that did not get there is the copy error: it
 // came before any outcome of the files after it.
 void FlushCopies(Update& update) {
-  if (std::optional<std::string> failed = update.pending.FlushAll()) {
+  if (std::optional<std::string> failed = update.pending.FlushAll(update.destination)) {
     update.outcome = Outcome::kCopyError;
     update.failed_source = std::move(*failed);
     update.flush_failed = true;
@@ -83,14 +83,23 @@ void TakeFile(Update& update, const dos::FoundFile& source) {
     return;
   }
   std::string from = update.source_dir + source.name;
-  std::string to = update.destination_dir + source.name;
+  // The copy goes beside the older one and takes its place once whole. Where only the older
+  // one's room makes room, it goes first: a copy cut short then leaves the file missing, which
+  // the next update copies, never a cut file that looks newer than its source. A place that no
+  // copy may take (a read-only file, a link off the disk) is the copy error before any copying.
+  const bool room_for_both = FileFits(free_space, std::nullopt, source.size);
+  std::string entry;
   dos::File copy;
-  if (!CopyStudentFile(from, to, source.name, update.buffer, copy)) {
+  std::string temporary_name;
+  if (dos::PlaceOfFile(update.destination, source.name, entry) != dos::kOk ||
+      (!room_for_both && dos::DeleteFile(update.destination_dir + entry) != dos::kOk) ||
+      !CopyStudentFile(from, update.destination, source.name, update.buffer, copy,
+                       temporary_name)) {
     update.outcome = Outcome::kCopyError;
     update.failed_source = std::move(from);
     return;
   }
-  update.pending.Add(std::move(copy), std::move(to), std::move(from));
+  update.pending.Add(std::move(copy), std::move(temporary_name), std::move(entry), std::move(from));
   update.copied = update.copied_any = true;
   if (update.pending.Full()) FlushCopies(update);
 }
@@ -153,6 +162,9 @@ DiskUpdateEnd UpdateStudentDisk() {
   update.source_dir = update_dir.str();
   if (update.source_dir.back() != '\\') update.source_dir += '\\';
   update.destination_dir = state.student_disk.str() + "\\";
+  // What an interrupted update of this disk left goes first, before the disk is looked at.
+  if (update.destination.Find(update.destination_dir) == dos::kOk)
+    dos::RemoveLeftOverTemporaries(update.destination);
   if (state.comcom && !FindsOrdinaryFile(update.destination_dir + "command.com")) {
     ShowMessage("No command.com on this disk!\n\r\n\rSkipping this disk!");
     return DiskUpdateEnd::kRan;

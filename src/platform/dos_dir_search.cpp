@@ -97,6 +97,7 @@ SearchFolder::~SearchFolder() = default;
 int SearchFolder::Find(std::string_view dos_folder) {
   host_dir_.clear();
   kept_.reset();
+  removable_root_.clear();
   const std::optional<internal::DosPath> folder = internal::ParseDosPath(dos_folder);
   if (!folder) return kPathNotFound;
   std::string host_dir = internal::HostPathOf(*folder);
@@ -104,6 +105,8 @@ int SearchFolder::Find(std::string_view dos_folder) {
   fat_ = OnFatVolume(host_dir);
   kept_ = std::make_unique<internal::KeptFolder>(host_dir);
   host_dir_ = std::move(host_dir);
+  if (GetDriveType(folder->drive) == kDriveRemovable)
+    removable_root_ = *internal::DriveFolder(folder->drive);
   return kOk;
 }
 

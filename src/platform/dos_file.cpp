@@ -12,6 +12,7 @@
 #include "platform/dos_internal.h"
 #include "platform/dos_test_hooks.h"
 #include "platform/ini_disk.h"
+#include "platform/temporary_names.h"
 
 namespace tw::dos {
 
@@ -163,6 +164,24 @@ int File::Create(std::string_view dos_path, Links links) {
   return kOk;
 }
 
+int File::CreateTemporary(const SearchFolder& folder, std::string& name) {
+  Close();
+  const std::string& host_folder = internal::SearchFolderHost::Of(folder);
+  if (host_folder.empty()) return kPathNotFound;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    name = temporary::NewName(temporary::Kind::kCopy);
+    const std::string host = internal::JoinHost(host_folder, name);
+    const int fd =
+        open(host.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
+    if (fd < 0 && errno == EEXIST) continue;
+    if (fd < 0) return internal::ErrorFromErrno(errno, host);
+    internal::NoteCreated(host);
+    fd_ = fd;
+    return kOk;
+  }
+  return kAccessDenied;
+}
+
 long File::Read(void* buffer, std::size_t count) {
   if (fd_ < 0) return -1;
   if (g_reads_left >= 0) {
@@ -280,6 +299,60 @@ int DeleteHostFile(const std::string& host) {
 int DeleteFile(std::string_view dos_path) { return DeleteHostFile(ToHost(dos_path)); }
 
 int DeleteReplacedFile(std::string_view dos_path) { return DeleteHostFile(ToHostFile(dos_path)); }
+
+namespace {
+
+// 0 when a file may be put in the place of the entry at host (which may not exist).
+int Replaceable(const SearchFolder& folder, const std::string& host) {
+  struct stat st;
+  if (lstat(host.c_str(), &st) != 0) return kOk;
+  if (S_ISLNK(st.st_mode)) {
+    const std::string& root = internal::SearchFolderHost::RemovableRoot(folder);
+    // As ToHost has it: a link that leads off a removable disk names no place.
+    return root.empty() || internal::StaysInside(root, host) ? kOk : kPathNotFound;
+  }
+  return S_ISREG(st.st_mode) && !IsReadOnly(st) ? kOk : kAccessDenied;
+}
+
+}  // namespace
+
+int PlaceOfFile(const SearchFolder& folder, std::string_view name, std::string& entry) {
+  const std::string& host_folder = internal::SearchFolderHost::Of(folder);
+  if (host_folder.empty() || name.empty() || name == "." || name == ".." ||
+      name.find_first_of("/\\") != std::string_view::npos)
+    return kPathNotFound;
+  std::optional<std::string> found = internal::FindEntry(host_folder, name);
+  entry = found ? std::move(*found) : std::string(name);
+  return Replaceable(folder, internal::JoinHost(host_folder, entry));
+}
+
+int ReplaceFileWith(const SearchFolder& folder, std::string_view entry,
+                    std::string_view temporary_name) {
+  const std::string& host_folder = internal::SearchFolderHost::Of(folder);
+  if (host_folder.empty()) return kPathNotFound;
+  const std::string to = internal::JoinHost(host_folder, entry);
+  // rename() replaces the entry itself: a link in the place is replaced, never followed.
+  if (const int error = Replaceable(folder, to); error != kOk) return error;
+  const std::string from = internal::JoinHost(host_folder, temporary_name);
+  if (rename(from.c_str(), to.c_str()) != 0) return internal::ErrorFromErrno(errno, to);
+  internal::NoteRemoved(from);
+  internal::NoteCreated(to);
+  return kOk;
+}
+
+void DeleteTemporary(const SearchFolder& folder, std::string_view temporary_name) {
+  const std::string& host_folder = internal::SearchFolderHost::Of(folder);
+  if (host_folder.empty() || !temporary::IsTemporaryName(temporary_name)) return;
+  const std::string host = internal::JoinHost(host_folder, temporary_name);
+  if (unlink(host.c_str()) == 0) internal::NoteRemoved(host);
+}
+
+void RemoveLeftOverTemporaries(const SearchFolder& folder) {
+  const std::string& host_folder = internal::SearchFolderHost::Of(folder);
+  if (host_folder.empty()) return;
+  for (const std::string& name : temporary::RemoveLeftOvers(host_folder, temporary::Kind::kCopy))
+    internal::NoteRemoved(internal::JoinHost(host_folder, name));
+}
 
 bool GetFileDateTime(std::string_view dos_path, std::uint16_t& date, std::uint16_t& time) {
   const std::string host = ToHost(dos_path);

@@ -162,6 +162,7 @@ struct FoundFile {
 class SearchFolder;
 namespace internal {
 class KeptFolder;
+struct SearchFolderHost;
 }
 class DirSearch {
  public:
@@ -199,7 +200,9 @@ class SearchFolder {
 
  private:
   friend class DirSearch;
-  std::string host_dir_;  // empty when not found
+  friend struct internal::SearchFolderHost;
+  std::string host_dir_;        // empty when not found
+  std::string removable_root_;  // the drive's folder when it is removable, else empty
   bool fat_ = false;
   std::unique_ptr<internal::KeptFolder> kept_;
 };
@@ -227,6 +230,10 @@ class File {
   int Open(std::string_view dos_path, Mode mode);
   int Create(std::string_view dos_path,  // truncates an existing file
              Links links = Links::kAsTheDriveHasIt);
+  // Creates a new file in folder under a temporary name of this process (hidden, see
+  // platform/temporary_names.h), to be put in a file's place by ReplaceFileWith or removed by
+  // DeleteTemporary; name receives its name.
+  int CreateTemporary(const SearchFolder& folder, std::string& name);
   // Bytes read or written, or -1 on error; a write that stops early (a full disk) gives the
   // bytes that were written.
   long Read(void* buffer, std::size_t count);
@@ -268,6 +275,21 @@ int DeleteFile(std::string_view dos_path);  // 0 or a DOS error code
 // Deletes the file that ReplaceFile writes at dos_path: where a link stands in its place on the
 // teacher's own drives, what it leads to goes and the link stays. 0 or a DOS error code.
 int DeleteReplacedFile(std::string_view dos_path);
+// The entry of folder that a file named name is to take the place of: entry receives the name of
+// the one there, in whatever letter case, or name itself when there is none. 0, or kAccessDenied
+// where Create would refuse to write (a read-only file, a folder or a device there), and on a
+// removable drive kPathNotFound for a link that leads off the disk. A link that stays on the disk
+// gives way to the file, as one on a fixed drive does: it is never written through.
+int PlaceOfFile(const SearchFolder& folder, std::string_view name, std::string& entry);
+// Puts the temporary file of folder in the place of entry (as PlaceOfFile gave it) in one step,
+// so that entry is either as it was or the new file: 0 or a DOS error code. Refused as
+// PlaceOfFile refuses.
+int ReplaceFileWith(const SearchFolder& folder, std::string_view entry,
+                    std::string_view temporary_name);
+void DeleteTemporary(const SearchFolder& folder, std::string_view temporary_name);
+// Removes from folder the temporary files (File::CreateTemporary) that an interrupted run of this
+// program, or of another on this host, left there. This process must hold none open there.
+void RemoveLeftOverTemporaries(const SearchFolder& folder);
 bool GetFileDateTime(std::string_view dos_path, std::uint16_t& date, std::uint16_t& time);
 bool SetFileDateTime(std::string_view dos_path, std::uint16_t date, std::uint16_t time);
 // A new folder gets permissions less the umask (owner-only for 0700); false when anything has the

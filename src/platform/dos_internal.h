@@ -47,6 +47,17 @@ std::vector<DriveSetting> ReadDriveSettings(const std::string& ini_host_path,
 std::vector<std::string> RemovableMountPoints(const std::string& mounts_file,
                                               const std::string& sys_block_dir);
 
+// ---- folders found once (dos_dir_search.cpp) ----
+
+struct SearchFolderHost {
+  // The folder's host path, empty when it was not found.
+  static const std::string& Of(const SearchFolder& folder) { return folder.host_dir_; }
+  // The folder of its drive when that is removable, else empty.
+  static const std::string& RemovableRoot(const SearchFolder& folder) {
+    return folder.removable_root_;
+  }
+};
+
 // ---- host path helpers (dos_host_path.cpp) ----
 
 // "~" and "~/..." become $HOME..., a relative path is taken from the process's working directory,

@@ -1,16 +1,14 @@
 #include "platform/ini_disk.h"
 
-#include <dirent.h>
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <ctime>
-#include <memory>
 
 #include "platform/ini_test_hooks.h"
+#include "platform/temporary_names.h"
 
 namespace tw::ini {
 namespace {
@@ -131,71 +129,16 @@ std::string FolderOf(const std::string& path) {
   return path.substr(0, slash);
 }
 
-// The host's name as it may stand in a file name on any disk: letters, digits, "." and "_";
-// anything else becomes "_".
-std::string HostTag() {
-  char name[256] = {};
-  if (gethostname(name, sizeof name - 1) != 0 || name[0] == '\0') return "host";
-  std::string tag(name);
-  if (tag.size() > 32) tag.resize(32);
-  for (char& c : tag) {
-    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                       c == '.' || c == '_';
-    if (!plain) c = '_';
-  }
-  return tag;
-}
-
-const std::string& TempPrefix() {
-  static const std::string prefix = ".tallwick-" + HostTag() + "-";
-  return prefix;
-}
-
-// The process id of one of this host's temporary names (prefix, pid, "-", counter, ".tmp"),
-// or 0 for any other name.
-pid_t TempOwner(std::string_view name) {
-  const std::string& prefix = TempPrefix();
-  if (!name.starts_with(prefix) || !name.ends_with(".tmp")) return 0;
-  name = name.substr(prefix.size(), name.size() - prefix.size() - 4);
-  const std::size_t dash = name.find('-');
-  if (dash == 0 || dash == std::string_view::npos || dash + 1 == name.size() || dash > 9) return 0;
-  pid_t pid = 0;
-  for (std::size_t i = 0; i < name.size(); ++i) {
-    if (i == dash) continue;
-    if (name[i] < '0' || name[i] > '9') return 0;
-    if (i < dash) pid = pid * 10 + (name[i] - '0');
-  }
-  return pid;
-}
-
-// This process writes one file at a time, so its own temporary files are all left-overs of an
-// earlier process that had the same id.
-bool ProcessGone(pid_t pid) { return pid == getpid() || (kill(pid, 0) != 0 && errno == ESRCH); }
-
 // Removes what killed writes of this host left in folder, at each write: a scan of a folder costs
 // less than the flush that follows, and a folder that was emptied and made again, or the next disk
 // in the same drive, is looked at as well. Another host may be writing into a shared folder, so
-// its files are left alone.
-void RemoveLeftOverTemps(const std::string& folder) {
-  const int saved_errno = errno;
-  std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(folder.c_str()), closedir);
-  while (const dirent* entry = dir ? readdir(dir.get()) : nullptr) {
-    const pid_t pid = TempOwner(entry->d_name);
-    if (pid <= 0 || !ProcessGone(pid)) continue;
-    const std::string path = folder + "/" + entry->d_name;
-    struct stat left{};
-    if (lstat(path.c_str(), &left) == 0 && !S_ISDIR(left.st_mode)) unlink(path.c_str());
-  }
-  errno = saved_errno;
-}
-
+// its files are left alone. This process writes one file at a time, so its own temporary files are
+// all left-overs of an earlier process that had the same id.
 int CreateTempBeside(const std::string& folder, std::string& temp_path, unsigned permissions) {
-  static unsigned long counter = 0;
   if (InjectedFault(WriteStep::kCreate)) return -1;
-  RemoveLeftOverTemps(folder);
+  temporary::RemoveLeftOvers(folder, temporary::Kind::kWholeFile);
   for (int attempt = 0; attempt < 100; ++attempt) {
-    temp_path = folder + "/" + TempPrefix() + std::to_string(getpid()) + "-" +
-                std::to_string(++counter) + ".tmp";
+    temp_path = folder + "/" + temporary::NewName(temporary::Kind::kWholeFile);
     const int fd = open(temp_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, permissions);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
@@ -252,7 +195,7 @@ void FailNextWriteForTests(WriteStep step, int error, const std::string& host_pa
 void MakeUnreadableForTests(const std::string& host_path) { g_unreadable_path = host_path; }
 
 std::string TempFileNameForTests(int pid, int counter) {
-  return TempPrefix() + std::to_string(pid) + "-" + std::to_string(counter) + ".tmp";
+  return temporary::NameForTests(temporary::Kind::kWholeFile, pid, counter);
 }
 
 FileState StatFile(const std::string& path, FileIdentity& identity) {

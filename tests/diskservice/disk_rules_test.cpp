@@ -19,6 +19,9 @@ TEST(NeverCopiedTest, TheStudentsOwnFilesAndLinksInAnyCase) {
       {"MENU.PIF", true},   {"a.pif.txt", true}, {"start.lnk", true},  {"X.LNK.BAK", true},
       {"LESSON.EXE", false}, {"TEMP.TXT", false}, {"TEMPS", false},    {"SCORE.VD2", false},
       {"XSCORE.VD", false}, {"LNK", false},      {"PIF.EXE", false},   {"VD.VD ", false},
+      // The program's own temporary files, as a FAT update directory would show them.
+      {".tallwick-host-copy-12-3.tmp", true},     {".tallwick-other-7-1.tmp", true},
+      {"tallwick-host-copy-12-3.tmp", false},     {".tallwick-.tmp", false},
   };
   for (const auto& c : cases) EXPECT_EQ(IsNeverCopied(c.name), c.never) << c.name;
   // A long name still shows a .LNK beyond the first 255 characters.

@@ -1,11 +1,14 @@
 // A disk update and an erase run against a fresh home and a removable drive A:, with a fake
 // desktop answering the questions: the failures that the transcripts cannot inject.
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +19,7 @@
 #include "platform/dos_fs.h"
 #include "platform/dos_test_hooks.h"
 #include "platform/ini_test_hooks.h"
+#include "platform/temporary_names.h"
 #include "shell/main_window_fixture.h"
 
 namespace tw {
@@ -79,6 +83,73 @@ TEST_F(DiskUpdateTest, ACopyFailingPartWayLeavesNoPartialFile) {
   EXPECT_TRUE(TakeBoxTexts().empty());
   EXPECT_EQ(temp_.Read("floppy/LESSON1.EXE"), std::string(150000, 'L'));
   EXPECT_EQ(temp_.Read("floppy/LESSON2.EXE"), "second");
+}
+
+// A copy cut short over an older copy never leaves a cut file dated later than its source, which
+// no later update would replace: where the disk has room for both, the older copy stays as it
+// was; where only its room makes room, it is gone. The next update makes the file whole.
+TEST_F(DiskUpdateTest, ACopyCutShortOverAnOlderOneLeavesItAsItWasOrMissing) {
+  const struct {
+    const char* what;
+    std::optional<std::uint64_t> free_space;
+    bool older_copy_kept;
+  } cases[] = {
+      {"room for both", std::nullopt, true},
+      {"room only with the older copy's", 100000, false},
+  };
+  const auto lesson1 = [this] { return std::filesystem::path(temp_.File("floppy/LESSON1.EXE")); };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(temp_.File("floppy"));
+    temp_.Write("floppy/LESSON1.EXE", std::string(60000, 'o'));
+    const auto older = std::filesystem::last_write_time(temp_.File("home/UPD/LESSON1.EXE")) -
+                       std::chrono::hours(24);
+    std::filesystem::last_write_time(lesson1(), older);
+    dos::MapDrive('A', temp_.File("floppy"), dos::kDriveRemovable, c.free_space);
+    dos::FailWritesAfterForTests(70000);  // pulled in the second buffer of LESSON1.EXE
+    desktop_.answers.push_back(win::IDOK);
+    UpdateStudentDisk();
+    EXPECT_EQ(TakeBoxTexts(),
+              std::vector<std::string>{"Error in copying file C:\\UPD\\LESSON1.EXE!"});
+    if (c.older_copy_kept) {
+      EXPECT_EQ(FloppyNames(), std::vector<std::string>{"LESSON1.EXE"});
+      EXPECT_EQ(temp_.Read("floppy/LESSON1.EXE"), std::string(60000, 'o'));
+      EXPECT_EQ(std::filesystem::last_write_time(lesson1()), older);
+    } else {
+      EXPECT_TRUE(FloppyNames().empty());
+    }
+
+    // The room the older copy left is free now.
+    dos::MapDrive('A', temp_.File("floppy"), dos::kDriveRemovable);
+    dos::FailWritesAfterForTests(-1);
+    UpdateStudentDisk();
+    EXPECT_TRUE(TakeBoxTexts().empty());
+    EXPECT_EQ(FloppyNames(), (std::vector<std::string>{"LESSON1.EXE", "LESSON2.EXE"}));
+    ExpectEveryCopyWhole();
+    std::uint16_t date = 0, time = 0, source_date = 1, source_time = 1;
+    ASSERT_TRUE(dos::GetFileDateTime("A:\\LESSON1.EXE", date, time));
+    ASSERT_TRUE(dos::GetFileDateTime("C:\\UPD\\LESSON1.EXE", source_date, source_time));
+    EXPECT_EQ(std::pair(date, time), std::pair(source_date, source_time));
+  }
+}
+
+// What an interrupted update left (its temporary files, hidden) goes at the next update of that
+// disk, before "See if disk empty" looks; a temporary file of a process still running stays, and
+// a file of such a name in the update directory is never copied.
+TEST_F(DiskUpdateTest, TheNextUpdateRemovesWhatAnInterruptedOneLeft) {
+  pid_t ended = fork();
+  if (ended == 0) _exit(0);
+  waitpid(ended, nullptr, 0);
+  const std::string left = temporary::NameForTests(temporary::Kind::kCopy, ended, 1);
+  const std::string own_earlier = temporary::NameForTests(temporary::Kind::kCopy, getpid(), 99);
+  const std::string living = temporary::NameForTests(temporary::Kind::kCopy, getppid(), 2);
+  for (const std::string& name : {left, own_earlier, living})
+    temp_.Write("floppy/" + name, "cut");
+  temp_.Write("home/UPD/" + left, "not an exercise");
+  State().mt = true;
+  UpdateStudentDisk();
+  EXPECT_TRUE(TakeBoxTexts().empty());  // the disk counted as empty
+  EXPECT_EQ(FloppyNames(), (std::vector<std::string>{living, "LESSON1.EXE", "LESSON2.EXE"}));
 }
 
 TEST_F(DiskUpdateTest, TheCopiesAreOnTheMediumBeforeTheTeacherIsAsked) {

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -45,11 +46,18 @@ class QtDiskUpdateEsc : public QtWindowTest {
     WriteSettings("Quillfen=0\r\nUpdate directory=C:\\UPD\r\nStudent disk=A:\\\r\nNoisy=1\r\n");
   }
 
-  // Bytes of BIG.DAT on the disk so far; 0 while it is not there.
+  // Bytes of BIG.DAT on the disk so far: while it is copied they go into a temporary file beside
+  // it, renamed BIG.DAT once whole; 0 while neither is there.
   std::uintmax_t BigBytesOnDisk() const {
+    std::uintmax_t most = 0;
     std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(temp_.File("floppy/BIG.DAT"), error);
-    return error ? 0 : size;
+    for (const auto& entry : std::filesystem::directory_iterator(temp_.File("floppy"), error)) {
+      const std::string name = entry.path().filename().string();
+      if (name != "BIG.DAT" && name.rfind(".tallwick-", 0) != 0) continue;
+      const std::uintmax_t size = std::filesystem::file_size(entry.path(), error);
+      if (!error) most = std::max(most, size);
+    }
+    return most;
   }
 
   // Presses Esc as the window system delivers it to the focus widget (the shortcut check, then
