@@ -7,30 +7,25 @@
 //   tallwick_crash_test TALLWICK_BIN [--kills N] [--seed S] [--disks D] [--students P]
 //
 // Prints its figures and, last, "N passed, N failed" (one case per kill).
-#include <fcntl.h>
 #include <signal.h>
-#include <sys/inotify.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <stdlib.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <random>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "crash/crash_support.h"
 #include "recording/vorendale_line.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
+using namespace tw::crash;
 
 struct Options {
   std::string tallwick;
@@ -40,16 +35,6 @@ struct Options {
   int students = 300;  // students already in the class file
   int exercises = 40;
 };
-
-std::string Read(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-void Write(const fs::path& path, const std::string& bytes) {
-  fs::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary) << bytes;
-}
 
 std::string DiskName(const std::string& prefix, int i) {
   char name[16];
@@ -78,35 +63,12 @@ std::string RecordScript(const std::string& prefix, int first, int last) {
   return script;
 }
 
-// Starts the program on a home with a script; returns its process id.
-pid_t Start(const Options& options, const fs::path& home, const fs::path& script) {
-  const pid_t pid = fork();
-  if (pid == 0) {
-    const int null = open("/dev/null", O_WRONLY);
-    dup2(null, STDOUT_FILENO);
-    dup2(null, STDERR_FILENO);
-    execl(options.tallwick.c_str(), options.tallwick.c_str(), "--home", home.c_str(), "--now",
-          "2024-03-14 09:30:00", "--script", script.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  return pid;
-}
-
-int Wait(pid_t pid) {
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
+const std::vector<std::string> kClock = {"--now", "2024-03-14 09:30:00"};
 
 int RunToEnd(const Options& options, const fs::path& home, const std::string& script) {
   const fs::path file = home.parent_path() / "script.tws";
   Write(file, script);
-  return Wait(Start(options, home, file));
-}
-
-bool IsTemporary(const std::string& name) {
-  return name.rfind(".tallwick-", 0) == 0 && name.size() > 4 &&
-         name.compare(name.size() - 4, 4, ".tmp") == 0;
+  return Wait(Start(options.tallwick, home, kClock, file));
 }
 
 // The states an uninterrupted run passes through.
@@ -197,76 +159,34 @@ class CrashTest {
     }
     // The whole script once more, timed, counting the temporary files it makes.
     const fs::path timed = Fresh("timed");
-    Watch watch(timed, options_.disks);
-    const auto start = Clock::now();
-    const pid_t pid = Start(options_, timed, work_ / "kill.tws");
-    while (waitpid(pid, nullptr, WNOHANG) == 0) watch.CountFor(std::chrono::milliseconds(5));
-    watch.CountFor(std::chrono::milliseconds(0));
-    reference_.seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    reference_.temporaries = watch.count();
+    const TimedRun run =
+        RunTimed(options_.tallwick, timed, kClock, work_ / "kill.tws", WatchedFolders(timed));
+    reference_.seconds = run.seconds;
+    reference_.temporaries = run.temporaries;
     return reference_.temporaries > 0;
   }
 
-  // Temporary files appearing in the home and the disk folders, by inotify.
-  class Watch {
-   public:
-    Watch(const fs::path& home, int disks) : fd_(inotify_init1(IN_NONBLOCK)) {
-      inotify_add_watch(fd_, home.c_str(), IN_CREATE);
-      for (int d = 1; d <= disks; ++d)
-        inotify_add_watch(fd_, (home / DiskName("NEW", d)).c_str(), IN_CREATE);
-    }
-    ~Watch() { close(fd_); }
-    // Waits up to timeout for events; returns the count of temporary files seen so far.
-    int CountFor(std::chrono::milliseconds timeout) {
-      const auto end = Clock::now() + timeout;
-      do {
-        alignas(inotify_event) char buffer[4096];
-        const ssize_t n = read(fd_, buffer, sizeof buffer);
-        for (ssize_t at = 0; n > 0 && at < n;) {
-          const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-          if (event->len > 0 && IsTemporary(event->name)) ++count_;
-          at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
-        }
-        if (n > 0) return count_;
-      } while (Clock::now() < end);
-      return count_;
-    }
-    int count() const { return count_; }
-
-   private:
-    int fd_;
-    int count_ = 0;
-  };
+  // The home and the disk folders, where the temporary files appear.
+  std::vector<fs::path> WatchedFolders(const fs::path& home) const {
+    std::vector<fs::path> folders = {home};
+    for (int d = 1; d <= options_.disks; ++d) folders.push_back(home / DiskName("NEW", d));
+    return folders;
+  }
 
   // One kill: at a random moment, or just after the k-th temporary file appears. True when every
   // file is in a state of the reference and a new run ends normally.
   bool KillOnce(bool at_temporary) {
     const fs::path home = Fresh("killed");
-    Watch watch(home, options_.disks);
     std::uniform_int_distribution<int> nth(1, reference_.temporaries);
     std::uniform_real_distribution<double> moment(0, reference_.seconds);
     const int target = nth(rng_);
-    const auto deadline = Clock::now() + std::chrono::duration<double>(moment(rng_));
-    const pid_t pid = Start(options_, home, work_ / "kill.tws");
-    bool inside_write = false;
-    for (;;) {
-      if (waitpid(pid, nullptr, WNOHANG) != 0) break;  // ended before the kill
-      const int seen = watch.CountFor(std::chrono::milliseconds(1));
-      if (at_temporary ? seen >= target : Clock::now() >= deadline) {
-        kill(pid, SIGKILL);
-        Wait(pid);
-        inside_write = HasTemporary(home);
-        break;
-      }
-    }
-    if (inside_write) ++kills_inside_write_;
+    const auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                             std::chrono::duration<double>(moment(rng_)));
+    if (StartAndKill(options_.tallwick, home, kClock, work_ / "kill.tws", WatchedFolders(home),
+                     at_temporary, target, deadline) &&
+        HasTemporary(home))
+      ++kills_inside_write_;
     return CheckStates(home) && CheckNewRun(home);
-  }
-
-  static bool HasTemporary(const fs::path& dir) {
-    for (const auto& entry : fs::recursive_directory_iterator(dir))
-      if (IsTemporary(entry.path().filename().string())) return true;
-    return false;
   }
 
   bool CheckStates(const fs::path& home) {
