@@ -280,6 +280,25 @@ TEST_F(BackupPermissionsTest, AFolderThatIsThereKeepsItsPermissions) {
   EXPECT_EQ(PermissionsOf(temp_.File("home/.backups")), 0755u);
 }
 
+// How many of paths a child process running as "nobody" (uid and gid 65534) can open for
+// reading; -1 when the child cannot take that user.
+int OpenedAsAnotherUser(const std::vector<std::string>& paths) {
+  const pid_t child = fork();
+  if (child < 0) return -1;
+  if (child == 0) {
+    if (setgid(65534) != 0 || setuid(65534) != 0) _exit(100);
+    int opened = 0;
+    for (const std::string& path : paths) {
+      if (open(path.c_str(), O_RDONLY) >= 0) ++opened;
+    }
+    _exit(opened);
+  }
+  int status = 0;
+  if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) == 100)
+    return -1;
+  return WEXITSTATUS(status);
+}
+
 // Another user of the computer, where the tests run as root: a child process that takes the
 // uid and gid of "nobody" finds nothing of the backups of a data file that only its owner reads,
 // even with the home itself open to all.
@@ -287,38 +306,18 @@ TEST_F(BackupPermissionsTest, AnotherUserReadsNothingOfTheBackupsOfAProtectedFil
   if (geteuid() != 0) GTEST_SKIP() << "only root can run a child as another user";
   ASSERT_EQ(chmod(temp_.path().c_str(), 0755), 0);
   ASSERT_EQ(chmod(temp_.File("home").c_str(), 0755), 0);
+  // The other user reads a file that is open to all: the refusals below are the backups' own.
+  ASSERT_EQ(chmod(temp_.Write("home/open.txt", "open").c_str(), 0644), 0);
+  if (OpenedAsAnotherUser({temp_.File("home/open.txt")}) != 1)
+    GTEST_SKIP() << "another user cannot reach the test's folder here";
+
   ASSERT_EQ(chmod(temp_.File("home/class.sco").c_str(), 0600), 0);
   DeleteStudent("Lee, Cy", {win::IDYES});
   std::vector<std::string> paths = {temp_.File("home/.backups")};
   for (const std::string& name : BackupFiles())
     paths.push_back(temp_.File("home/.backups/" + name));
   ASSERT_EQ(paths.size(), 3u);
-
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    if (setgid(65534) != 0 || setuid(65534) != 0) _exit(100);
-    int opened = 0;
-    for (const std::string& path : paths) {
-      const int fd = open(path.c_str(), O_RDONLY);
-      if (fd >= 0) ++opened;
-    }
-    _exit(opened);
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "files the other user could open";
-  // The same child can read the data file itself once its owner opens it: the test sees a refusal.
-  ASSERT_EQ(chmod(temp_.File("home/class.sco").c_str(), 0644), 0);
-  const pid_t reader = fork();
-  ASSERT_GE(reader, 0);
-  if (reader == 0) {
-    if (setgid(65534) != 0 || setuid(65534) != 0) _exit(100);
-    _exit(open(temp_.File("home/class.sco").c_str(), O_RDONLY) >= 0 ? 0 : 1);
-  }
-  ASSERT_EQ(waitpid(reader, &status, 0), reader);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(OpenedAsAnotherUser(paths), 0) << "files the other user could open";
 }
 
 }  // namespace
