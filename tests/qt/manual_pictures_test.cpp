@@ -17,6 +17,7 @@
 #include <QTableWidget>
 
 #include <cstdlib>
+#include <functional>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -55,6 +56,18 @@ class ManualPictures : public PictureTest {
     QTest::mouseClick(Widget<QWidget>(kDataFileRadio), Qt::LeftButton);
     Settle();
   }
+  // The dialog that the menu command opens, framed, once look has seen it; then it is closed.
+  QImage DialogOfCommand(int command, const std::function<void(QWidget*)>& look) {
+    QImage dialog;
+    WhenModalOpens([&](QWidget* modal) {
+      look(modal);
+      dialog = Framed(modal);
+      modal->close();
+    });
+    dynamic_cast<qt::MainWindowView*>(MainView())->menu()->Action(command)->trigger();
+    Settle();
+    return dialog;
+  }
   void PickStudent(const char* name) {
     auto* students = Widget<QListWidget>(kStudentsList);
     const QList<QListWidgetItem*> found = students->findItems(name, Qt::MatchExactly);
@@ -82,15 +95,10 @@ TEST_F(ManualPictures, TheMainWindowARecordingAndOneStudent) {
 // older version of the data file...".
 TEST_F(ManualPictures, TheVersionsToRestore) {
   ClassShown();
-  QImage dialog;
   int entries = 0;
-  WhenModalOpens([&](QWidget* modal) {
+  const QImage dialog = DialogOfCommand(kRestoreVersionCommand, [&](QWidget* modal) {
     if (auto* list = modal->findChild<QListWidget*>()) entries = list->count();
-    dialog = Framed(modal);
-    modal->close();
   });
-  dynamic_cast<qt::MainWindowView*>(MainView())->menu()->Action(kRestoreVersionCommand)->trigger();
-  Settle();
   EXPECT_EQ(entries, 3) << "one version before each recording";
   Save(dialog, "restore-version.png");
 }
@@ -99,15 +107,10 @@ TEST_F(ManualPictures, TheVersionsToRestore) {
 TEST_F(ManualPictures, TheUpdateDirectories) {
   State().vorendale_update_dir = "C:\\EXERCISE\\VORENDAL";
   State().quillfen_update_dir = "C:\\EXERCISE\\QUILLFEN";
-  QImage dialog;
   QString shown;
-  WhenModalOpens([&](QWidget* modal) {
+  const QImage dialog = DialogOfCommand(kUpdateDirectoriesCommand, [&](QWidget* modal) {
     if (auto* field = modal->findChild<QLineEdit*>()) shown = field->text();
-    dialog = Framed(modal);
-    modal->close();
   });
-  dynamic_cast<qt::MainWindowView*>(MainView())->menu()->Action(kUpdateDirectoriesCommand)->trigger();
-  Settle();
   EXPECT_TRUE(shown.startsWith("C:\\EXERCISE\\")) << shown.toStdString();
   Save(dialog, "update-directories.png");
 }
