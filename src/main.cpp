@@ -1,4 +1,6 @@
 // tallwick: the program's entry, and the one place that chooses among the front ends.
+#include "platform/headless/export_run.h"
+#include "platform/headless/gradebook_run.h"
 #include "platform/headless/headless_runner.h"
 #include "shell/startup.h"
 
@@ -10,8 +12,8 @@
 int main(int argc, char** argv) {
   tw::FrontEnds front_ends;
   front_ends.script = &tw::headless::RunHeadless;
-  front_ends.export_csv = &tw::headless::RunCsvExport;
-  front_ends.fill_gradebook = &tw::headless::RunGradebookFill;
+  front_ends.export_csv = &tw::batch::RunCsvExport;
+  front_ends.fill_gradebook = &tw::batch::RunGradebookFill;
 #ifdef TALLWICK_WITH_QT
   front_ends.window = &tw::qt::RunQtFrontEnd;
   front_ends.pdf = &tw::qt::RunPdfExport;

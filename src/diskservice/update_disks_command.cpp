@@ -3,6 +3,7 @@
 #include "diskservice/erase_student_files.h"
 #include "diskservice/update_student_disk.h"
 #include "shell/program_state.h"
+#include "shell/update_dirs_dialog.h"
 #include "shell/window_services.h"
 
 namespace tw {

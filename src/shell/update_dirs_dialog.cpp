@@ -8,6 +8,7 @@
 #include "shell/centre_on_screen.h"
 #include "shell/program_state.h"
 #include "shell/settings.h"
+#include "shell/window_services.h"
 
 namespace tw {
 
@@ -26,6 +27,11 @@ void FillField(win::Hwnd dialog, int id, const Text& dir) {
 void ReadField(win::Hwnd dialog, int id, Text& dir) {
   if (const win::Control* field = win::GetControl(dialog, id))
     dir = dos::TypedPathToDos(field->GetText(kFieldLimit));
+}
+
+bool HasUpdateDirectory() {
+  const ProgramState& s = State();
+  return !(s.mode == Mode::kQuillfen ? s.quillfen_update_dir : s.vorendale_update_dir).empty();
 }
 
 }  // namespace
@@ -57,6 +63,18 @@ void EditUpdateDirectories() {
                             &UpdateDirectoriesDialogProc);
   WriteStateSetting(Setting::kUpdateDirectory);
   WriteStateSetting(Setting::kQfUpdateDirectory);
+}
+
+bool EnsureUpdateDirectory() {
+  if (!HasUpdateDirectory()) {
+    ShowMessage(
+        Text("To copy or update files to student disks, you first have to specify the directory "
+             "with the ") +
+        TutorName(State().mode) +
+        " files that you want to copy or update to the disks.");
+    EditUpdateDirectories();
+  }
+  return HasUpdateDirectory();
 }
 
 }  // namespace tw

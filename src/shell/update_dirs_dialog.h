@@ -10,6 +10,10 @@ namespace tw {
 // directories to the settings file.
 void EditUpdateDirectories();
 
+// The update directory of the mode in force: when it is empty, the teacher is told why one is
+// needed and the dialog opens. True when the mode has one afterwards.
+bool EnsureUpdateDirectory();
+
 bool UpdateDirectoriesDialogProc(win::Hwnd dialog, unsigned msg, win::WParam w, win::LParam l);
 
 }  // namespace tw

@@ -8,7 +8,6 @@
 #include "platform/window_engine.h"
 #include "shell/program_state.h"
 #include "shell/text_ops.h"
-#include "shell/update_dirs_dialog.h"
 
 namespace tw {
 
@@ -96,23 +95,6 @@ void ShowViewSource() {
 }
 
 bool ShiftHeld() { return win::Services().ShiftHeld(); }
-
-bool HasUpdateDirectory() {
-  const ProgramState& s = State();
-  return !(s.mode == Mode::kQuillfen ? s.quillfen_update_dir : s.vorendale_update_dir).empty();
-}
-
-bool EnsureUpdateDirectory() {
-  if (!HasUpdateDirectory()) {
-    ShowMessage(
-        Text("To copy or update files to student disks, you first have to specify the directory "
-             "with the ") +
-        TutorName(State().mode) +
-        " files that you want to copy or update to the disks.");
-    EditUpdateDirectories();
-  }
-  return HasUpdateDirectory();
-}
 
 void CheckRadio(int first_id, int last_id, int checked_id) {
   for (int id = first_id; id <= last_id; ++id)

@@ -40,8 +40,6 @@ void ReadStudentDisk();
 Text TrimmedStudentDisk(std::string_view box_text);
 void ShowViewSource();
 bool ShiftHeld();
-bool HasUpdateDirectory();
-bool EnsureUpdateDirectory();
 // Checks radio button id of a group and unchecks the others of the same group.
 void CheckRadio(int first_id, int last_id, int checked_id);
 

@@ -20,9 +20,9 @@ void OralTimerTick();
 // title again, and no countdown is wanted any more.
 void StopOralTimer();
 
-// Command 112: a countdown without recording.
+// kBeginOralTimerCommand: a countdown without recording.
 void BeginOralTimer();
-// Command 113: stops a wanted countdown.
+// kCancelOralTimerCommand: stops a wanted countdown.
 void CancelOralTimer();
 // Each disk of the Record command: a countdown is wanted when "Orals" is on, then starts.
 void StartOralTimerForRecording();

@@ -6,8 +6,8 @@
 namespace tw {
 
 struct OralTimerState {
-  // OralTimerRunning: a countdown is wanted or runs. Set by command 112 and by Record when "Orals"
-  // is on; cleared by StopOralTimer and when the time is up.
+  // OralTimerRunning: a countdown is wanted or runs. Set by kBeginOralTimerCommand and by Record
+  // when "Orals" is on; cleared by StopOralTimer and when the time is up.
   bool running = false;
   // OralEndTime: the end in seconds since midnight, counted on from the start without wrapping at
   // 86400, so a countdown across midnight still ends on time; 0 fixes it at the next tick.

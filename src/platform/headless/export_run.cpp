@@ -16,14 +16,14 @@
 #include "database/report_cards_command.h"
 #include "platform/dos_fs.h"
 #include "platform/dos_plain_file.h"
-#include "platform/headless/headless_runner.h"
+#include "platform/headless/export_run.h"
 #include "platform/headless/script_runner.h"
 #include "platform/window_engine.h"
 #include "shell/profile.h"
 #include "shell/program_state.h"
 #include "shell/text_ops.h"
 
-namespace tw::headless {
+namespace tw::batch {
 
 namespace {
 
@@ -63,7 +63,7 @@ int RunDataFileExport(const LaunchOptions& options, const std::string& out_argum
   }
 
   std::string error;
-  ScriptSetup setup;
+  headless::ScriptSetup setup;
   setup.start = [&] {
     if (!StartProgram(options.program_args)) return false;
     // What start-up posted (the selected-exercises view) shapes the lists before they are read.
@@ -79,7 +79,7 @@ int RunDataFileExport(const LaunchOptions& options, const std::string& out_argum
   };
   std::istringstream no_actions;
   std::ostringstream transcript;
-  const ScriptResult result = RunScript(no_actions, transcript, setup);
+  const headless::ScriptResult result = headless::RunScript(no_actions, transcript, setup);
   if (result.exit_code != 0) {
     // A message of the start-up, which no one is there to answer, says what went wrong.
     if (!result.unanswered_message.empty()) {
@@ -131,4 +131,4 @@ int RunReportCardsExport(const LaunchOptions& options, const CardsRenderer& rend
                            });
 }
 
-}  // namespace tw::headless
+}  // namespace tw::batch

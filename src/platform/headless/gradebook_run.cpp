@@ -3,9 +3,10 @@
 
 #include "database/gradebook_file.h"
 #include "platform/dos_fs.h"
-#include "platform/headless/headless_runner.h"
+#include "platform/headless/export_run.h"
+#include "platform/headless/gradebook_run.h"
 
-namespace tw::headless {
+namespace tw::batch {
 
 namespace {
 
@@ -29,4 +30,4 @@ int RunGradebookFill(const LaunchOptions& options) {
   return status;
 }
 
-}  // namespace tw::headless
+}  // namespace tw::batch

@@ -4,7 +4,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/headless/headless_runner.h"
+#include "platform/headless/export_run.h"
 #include "platform/qt/report_card_painter.h"
 #include "platform/qt/table_painter.h"
 
@@ -26,11 +26,11 @@ int WithPages(const std::function<int()>& export_run) {
 }  // namespace
 
 int RunPdfExport(const LaunchOptions& options) {
-  return WithPages([&] { return headless::RunTableExport(options, *options.pdf, "--pdf", &TablePdf); });
+  return WithPages([&] { return batch::RunTableExport(options, *options.pdf, "--pdf", &TablePdf); });
 }
 
 int RunReportCardsPdf(const LaunchOptions& options) {
-  return WithPages([&] { return headless::RunReportCardsExport(options, &ReportCardsPdf); });
+  return WithPages([&] { return batch::RunReportCardsExport(options, &ReportCardsPdf); });
 }
 
 }  // namespace tw::qt
