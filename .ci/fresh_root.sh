@@ -42,11 +42,11 @@ timing() { # timing WHAT: the time since the last call, on one line
 cleanup() {
   local pid
   for pid in /proc/[0-9]*; do
-    [ "$(readlink "$pid/root" 2>/dev/null)" = "$root" ] && kill -9 "${pid#/proc/}" 2>/dev/null
+    if [ "$(readlink "$pid/root" 2>/dev/null)" = "$root" ]; then kill -9 "${pid#/proc/}" 2>/dev/null || true; fi
   done
   local m
   for m in var/cache/apt/archives dev/shm dev/pts sys proc ""; do
-    mountpoint -q "$root/$m" 2>/dev/null && umount -l "$root/$m"
+    if mountpoint -q "$root/$m" 2>/dev/null; then umount -l "$root/$m" || true; fi
   done
   return 0
 }
@@ -102,10 +102,14 @@ if [ "$mode" = root ]; then
   clone_for root
   in_root root './run test'
   timing "as root: ./run test (install, build, tests)"
-  in_root root 'rm build/Makefile && ./run test'
+  # A build folder whose Makefile is gone is configured again, not left to make's "No such file".
+  in_root root 'rm build/Makefile && ./run test' 2>&1 | tee "$work/again.log"
+  grep -q "^Configuring the build in build/" "$work/again.log" ||
+    { echo "fresh_root: without its Makefile the build was not configured again" >&2; exit 1; }
   timing "as root: rm build/Makefile; ./run test"
   in_root root './run --demo --script docs/demo.tws' >"$work/demo.out"
-  grep -q . "$work/demo.out" || { echo "fresh_root: the demo printed nothing" >&2; exit 1; }
+  grep -qx "program ended (exit code 0)" "$work/demo.out" ||
+    { cat "$work/demo.out" >&2; echo "fresh_root: the demo did not run to its end" >&2; exit 1; }
   timing "as root: ./run --demo --script docs/demo.tws"
 else
   clone_for learner
