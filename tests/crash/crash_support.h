@@ -8,16 +8,58 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tw::crash {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
+
+// A fresh folder under /tmp for one run of a crash test, removed with all in it at the end.
+class WorkFolder {
+ public:
+  explicit WorkFolder(const std::string& prefix) {
+    std::string pattern = "/tmp/" + prefix + "-XXXXXX";
+    if (mkdtemp(pattern.data()) == nullptr) std::abort();
+    path_ = pattern;
+  }
+  ~WorkFolder() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+  }
+  WorkFolder(const WorkFolder&) = delete;
+  WorkFolder& operator=(const WorkFolder&) = delete;
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+// Reads "TALLWICK_BIN [--NAME N]..." into tallwick and the numbers named; false for a name not
+// among them or a missing binary.
+inline bool ReadArguments(int argc, char** argv, std::string& tallwick,
+                          std::initializer_list<std::pair<std::string_view, int*>> numbers) {
+  if (argc < 2) return false;
+  tallwick = argv[1];
+  for (int i = 2; i + 1 < argc; i += 2) {
+    bool known = false;
+    for (const auto& [name, value] : numbers) {
+      if (name != argv[i]) continue;
+      *value = std::atoi(argv[i + 1]);
+      known = true;
+    }
+    if (!known) return false;
+  }
+  return argc % 2 == 0;
+}
 
 inline std::string Read(const fs::path& path) {
   std::ifstream file(path, std::ios::binary);

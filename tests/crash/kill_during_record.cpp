@@ -8,7 +8,6 @@
 //
 // Prints its figures and, last, "N passed, N failed" (one case per kill).
 #include <signal.h>
-#include <stdlib.h>
 
 #include <chrono>
 #include <cstdio>
@@ -30,7 +29,7 @@ using namespace tw::crash;
 struct Options {
   std::string tallwick;
   int kills = 40;
-  unsigned seed = 1;
+  int seed = 1;
   int disks = 12;      // disks recorded by the script that is killed
   int students = 300;  // students already in the class file
   int exercises = 40;
@@ -82,15 +81,11 @@ struct Reference {
 
 class CrashTest {
  public:
-  explicit CrashTest(Options options) : options_(std::move(options)), rng_(options_.seed) {
-    char pattern[] = "/tmp/tallwick-crash-XXXXXX";
-    if (mkdtemp(pattern) == nullptr) std::abort();
-    work_ = pattern;
-  }
-  ~CrashTest() {
-    std::error_code ignored;
-    fs::remove_all(work_, ignored);
-  }
+  explicit CrashTest(Options options)
+      : options_(std::move(options)),
+        rng_(static_cast<unsigned>(options_.seed)),
+        folder_("tallwick-crash"),
+        work_(folder_.path()) {}
 
   int Run() {
     if (!Prepare()) return 2;
@@ -217,25 +212,20 @@ class CrashTest {
 
   Options options_;
   std::mt19937 rng_;
-  fs::path work_;
+  WorkFolder folder_;
+  const fs::path& work_;
   Reference reference_;
   int kills_inside_write_ = 0;
   std::set<std::size_t> class_states_seen_;
 };
 
 bool ParseOptions(int argc, char** argv, Options& options) {
-  if (argc < 2) return false;
-  options.tallwick = argv[1];
-  for (int i = 2; i + 1 < argc; i += 2) {
-    const std::string name = argv[i];
-    const int value = std::atoi(argv[i + 1]);
-    if (name == "--kills") options.kills = value;
-    else if (name == "--seed") options.seed = static_cast<unsigned>(value);
-    else if (name == "--disks") options.disks = value;
-    else if (name == "--students") options.students = value;
-    else return false;
-  }
-  return options.kills > 0 && options.disks > 0 && options.students > 0;
+  return ReadArguments(argc, argv, options.tallwick,
+                       {{"--kills", &options.kills},
+                        {"--seed", &options.seed},
+                        {"--disks", &options.disks},
+                        {"--students", &options.students}}) &&
+         options.kills > 0 && options.disks > 0 && options.students > 0;
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ using namespace tw::crash;
 struct Options {
   std::string tallwick;
   int kills = 40;
-  unsigned seed = 1;
+  int seed = 1;
   int files = 24;
 };
 
@@ -68,15 +68,11 @@ std::string Bytes(std::size_t size, unsigned seed) {
 
 class CrashTest {
  public:
-  explicit CrashTest(Options options) : options_(std::move(options)), rng_(options_.seed) {
-    char pattern[] = "/tmp/tallwick-crash-update-XXXXXX";
-    if (mkdtemp(pattern) == nullptr) std::abort();
-    work_ = pattern;
-  }
-  ~CrashTest() {
-    std::error_code ignored;
-    fs::remove_all(work_, ignored);
-  }
+  explicit CrashTest(Options options)
+      : options_(std::move(options)),
+        rng_(static_cast<unsigned>(options_.seed)),
+        folder_("tallwick-crash-update"),
+        work_(folder_.path()) {}
 
   int Run() {
     Prepare();
@@ -215,23 +211,18 @@ class CrashTest {
 
   Options options_;
   std::mt19937 rng_;
-  fs::path work_;
+  WorkFolder folder_;
+  const fs::path& work_;
   std::map<std::string, std::string> new_;  // the update directory's files
   std::map<std::string, std::string> old_;  // the disk's files before the update
 };
 
 bool ParseOptions(int argc, char** argv, Options& options) {
-  if (argc < 2) return false;
-  options.tallwick = argv[1];
-  for (int i = 2; i + 1 < argc; i += 2) {
-    const std::string name = argv[i];
-    const int value = std::atoi(argv[i + 1]);
-    if (name == "--kills") options.kills = value;
-    else if (name == "--seed") options.seed = static_cast<unsigned>(value);
-    else if (name == "--files") options.files = value;
-    else return false;
-  }
-  return options.kills > 0 && options.files > 0 && options.files < 100;
+  return ReadArguments(argc, argv, options.tallwick,
+                       {{"--kills", &options.kills},
+                        {"--seed", &options.seed},
+                        {"--files", &options.files}}) &&
+         options.kills > 0 && options.files > 0 && options.files < 100;
 }
 
 }  // namespace
