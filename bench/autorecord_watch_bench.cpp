@@ -18,11 +18,11 @@
 #include <utility>
 
 #include "../tests/support/program_records.h"
-#include "platform/desktop.h"
-#include "platform/dos_fs.h"
-#include "platform/window_engine.h"
+#include "dos/dos_fs.h"
 #include "resources/ids.h"
 #include "shell/startup.h"
+#include "win/desktop.h"
+#include "win/window_engine.h"
 
 namespace tw {
 namespace {

@@ -21,14 +21,14 @@
 #include <string>
 #include <vector>
 
+#include "core/program_state.h"
+#include "core/window_services.h"
 #include "diskservice/update_student_disk.h"
+#include "dos/dos_fs.h"
+#include "dos/dos_test_hooks.h"
 #include "paired_runs.h"
-#include "platform/dos_fs.h"
-#include "platform/dos_test_hooks.h"
-#include "platform/window_engine.h"
-#include "shell/program_state.h"
 #include "shell/startup.h"
-#include "shell/window_services.h"
+#include "win/window_engine.h"
 
 namespace tw {
 namespace {

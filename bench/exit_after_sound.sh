@@ -11,7 +11,7 @@ build=${1:-build}
 runs=${RUNS:-300}
 parallel=${PARALLEL:-15}
 timeout=${TIMEOUT:-60}
-tests=$build/tests/qt/tallwick_qt_tests
+tests=$build/tests/frontends/qt/tallwick_qt_tests
 filter=${FILTER:-QtWindowState.SoundsNeverWaitAndAMissingFileIsSilent}
 [ -x "$tests" ] || { echo "exit_after_sound: no $tests; build first (./run test)" >&2; exit 1; }
 

@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/dos_fs.h"
-#include "platform/ini_disk.h"
-#include "platform/ini_document.h"
-#include "platform/ini_file.h"
-#include "platform/ini_test_hooks.h"
-#include "shell/profile.h"
-#include "shell/text_ops.h"
+#include "core/profile.h"
+#include "dos/dos_fs.h"
+#include "ini/ini_disk.h"
+#include "ini/ini_document.h"
+#include "ini/ini_file.h"
+#include "ini/ini_test_hooks.h"
+#include "text/text_ops.h"
 
 namespace tw {
 namespace {

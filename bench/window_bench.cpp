@@ -32,9 +32,9 @@
 #include "window_launch.h"
 #include "database/lists.h"
 #include "database/main_lists.h"
-#include "platform/dos_fs.h"
-#include "platform/qt/qt_desktop.h"
-#include "platform/window_engine.h"
+#include "dos/dos_fs.h"
+#include "frontends/qt/qt_desktop.h"
+#include "win/window_engine.h"
 #include "resources/ids.h"
 #include "shell/startup.h"
 

@@ -1,12 +1,12 @@
 // tallwick: the program's entry, and the one place that chooses among the front ends.
-#include "platform/headless/export_run.h"
-#include "platform/headless/gradebook_run.h"
-#include "platform/headless/headless_runner.h"
+#include "frontends/batch/export_run.h"
+#include "frontends/batch/gradebook_run.h"
+#include "frontends/script/headless_runner.h"
 #include "shell/startup.h"
 
 #ifdef TALLWICK_WITH_QT
-#include "platform/qt/pdf_export_run.h"
-#include "platform/qt/qt_front_end.h"
+#include "frontends/qt/pdf_export_run.h"
+#include "frontends/qt/qt_front_end.h"
 #endif
 
 int main(int argc, char** argv) {

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "platform/ini_document.h"
+#include "ini/ini_document.h"
 
 namespace tw {
 

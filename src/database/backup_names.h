@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/desktop.h"
+#include "win/desktop.h"
 
 namespace tw {
 

@@ -1,9 +1,9 @@
 #include "database/carry_selection.h"
 
+#include "core/profile.h"
 #include "database/data_file.h"
 #include "database/set_numbers.h"
 #include "database/view_state.h"
-#include "shell/profile.h"
 
 namespace tw {
 

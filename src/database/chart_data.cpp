@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/profile.h"
 #include "database/class_rows.h"
 #include "database/class_statistics.h"
 #include "database/class_table.h"
@@ -12,7 +13,6 @@
 #include "database/view_state.h"
 #include "database/viewed_file.h"
 #include "recording/warning_budget.h"
-#include "shell/profile.h"
 
 namespace tw {
 

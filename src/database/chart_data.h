@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "core/program_state.h"
 #include "database/class_table.h"
-#include "platform/chart_content.h"
-#include "shell/program_state.h"
+#include "win/chart_content.h"
 
 namespace tw {
 

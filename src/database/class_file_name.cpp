@@ -1,8 +1,8 @@
 #include "database/class_file_name.h"
 
+#include "core/program_state.h"
 #include "database/data_file.h"
-#include "platform/dos_fs.h"
-#include "shell/program_state.h"
+#include "dos/dos_fs.h"
 
 namespace tw {
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "core/profile.h"
 #include "database/code_table.h"
 #include "database/key_check.h"
 #include "database/main_lists.h"
@@ -12,7 +13,6 @@
 #include "database/view_state.h"
 #include "database/viewed_file.h"
 #include "recording/quillfen_scores.h"
-#include "shell/profile.h"
 
 namespace tw {
 

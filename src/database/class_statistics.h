@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/program_state.h"
 #include "database/class_table.h"
-#include "shell/program_state.h"
 
 namespace tw {
 

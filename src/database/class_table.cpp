@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/profile.h"
 #include "database/class_rows.h"
 #include "database/class_statistics.h"
 #include "database/main_lists.h"
@@ -9,10 +10,9 @@
 #include "database/summary_sentence.h"
 #include "database/view_state.h"
 #include "database/viewed_file.h"
-#include "platform/ascii_case.h"
 #include "recording/warning_budget.h"
-#include "shell/profile.h"
-#include "shell/text_ops.h"
+#include "text/ascii_case.h"
+#include "text/text_ops.h"
 
 namespace tw {
 

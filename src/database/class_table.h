@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/program_state.h"
+#include "core/program_state.h"
 
 namespace tw {
 

@@ -1,9 +1,9 @@
 #include "database/csv_export.h"
 
+#include "core/profile.h"
 #include "database/csv_export_text.h"
 #include "database/kept_files.h"
-#include "platform/dos_fs.h"
-#include "shell/profile.h"
+#include "dos/dos_fs.h"
 
 namespace tw {
 

@@ -1,14 +1,14 @@
 #include "database/csv_export_command.h"
 
+#include "core/window_services.h"
 #include "database/class_file_name.h"
 #include "database/csv_export.h"
 #include "database/data_file.h"
 #include "database/kept_files.h"
-#include "platform/desktop.h"
-#include "platform/dos_fs.h"
-#include "platform/window_engine.h"
+#include "dos/dos_fs.h"
 #include "resources/ids.h"
-#include "shell/window_services.h"
+#include "win/desktop.h"
+#include "win/window_engine.h"
 
 namespace tw {
 

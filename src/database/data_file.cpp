@@ -1,8 +1,8 @@
 #include "database/data_file.h"
 
-#include "platform/ini_names.h"
-#include "shell/profile.h"
-#include "shell/text_ops.h"
+#include "core/profile.h"
+#include "ini/ini_names.h"
+#include "text/text_ops.h"
 
 namespace tw {
 

@@ -8,8 +8,8 @@
 #include <cstddef>
 #include <string_view>
 
-#include "shell/program_state.h"
-#include "platform/short_text.h"
+#include "core/program_state.h"
+#include "text/short_text.h"
 
 namespace tw {
 

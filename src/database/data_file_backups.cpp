@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/ascii_case.h"
-#include "platform/desktop.h"
-#include "platform/dos_fs.h"
-#include "shell/profile.h"
-#include "shell/window_services.h"
+#include "core/profile.h"
+#include "core/window_services.h"
+#include "dos/dos_fs.h"
+#include "text/ascii_case.h"
+#include "win/desktop.h"
 
 namespace tw {
 

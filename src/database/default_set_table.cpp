@@ -1,10 +1,10 @@
 #include "database/default_set_table.h"
 
+#include "core/profile.h"
 #include "database/code_table.h"
 #include "database/data_file_backups.h"
 #include "database/set_numbers.h"
-#include "shell/profile.h"
-#include "shell/text_ops.h"
+#include "text/text_ops.h"
 
 namespace tw {
 

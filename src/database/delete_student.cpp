@@ -1,13 +1,13 @@
 #include "database/delete_student.h"
 
+#include "core/data_file_lock.h"
+#include "core/profile.h"
+#include "core/window_services.h"
 #include "database/data_file.h"
 #include "database/data_file_backups.h"
 #include "database/lists.h"
 #include "database/main_lists.h"
-#include "shell/data_file_lock.h"
-#include "shell/profile.h"
-#include "shell/text_ops.h"
-#include "shell/window_services.h"
+#include "text/text_ops.h"
 
 namespace tw {
 

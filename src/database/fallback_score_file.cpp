@@ -1,7 +1,7 @@
 #include "database/fallback_score_file.h"
 
-#include "platform/dos_fs.h"
-#include "shell/text_ops.h"
+#include "dos/dos_fs.h"
+#include "text/text_ops.h"
 
 namespace tw {
 

@@ -1,14 +1,14 @@
 #include "database/gradebook_command.h"
 
+#include "core/program_state.h"
+#include "core/window_services.h"
 #include "database/class_table.h"
 #include "database/data_file.h"
 #include "database/gradebook_file.h"
 #include "database/text_encoding.h"
-#include "platform/desktop.h"
-#include "platform/dos_fs.h"
-#include "platform/window_engine.h"
-#include "shell/program_state.h"
-#include "shell/window_services.h"
+#include "dos/dos_fs.h"
+#include "win/desktop.h"
+#include "win/window_engine.h"
 
 namespace tw {
 

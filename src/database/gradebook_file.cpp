@@ -1,11 +1,11 @@
 #include "database/gradebook_file.h"
 
+#include "core/profile.h"
 #include "database/class_table.h"
 #include "database/kept_files.h"
-#include "platform/ascii_case.h"
-#include "platform/dos_fs.h"
-#include "shell/profile.h"
-#include "shell/text_ops.h"
+#include "dos/dos_fs.h"
+#include "text/ascii_case.h"
+#include "text/text_ops.h"
 
 namespace tw {
 

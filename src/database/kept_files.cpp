@@ -1,9 +1,9 @@
 #include "database/kept_files.h"
 
+#include "core/program_state.h"
 #include "database/backup_names.h"
-#include "platform/ascii_case.h"
-#include "platform/dos_fs.h"
-#include "shell/program_state.h"
+#include "dos/dos_fs.h"
+#include "text/ascii_case.h"
 
 namespace tw {
 

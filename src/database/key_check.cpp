@@ -1,11 +1,11 @@
 #include "database/key_check.h"
 
+#include "core/profile.h"
 #include "database/data_file.h"
 #include "database/pair_packing.h"
 #include "database/set_numbers.h"
 #include "database/view_state.h"
-#include "shell/profile.h"
-#include "shell/text_ops.h"
+#include "text/text_ops.h"
 
 namespace tw {
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/short_text.h"
+#include "text/short_text.h"
 
 namespace tw {
 

@@ -1,5 +1,9 @@
 #include "database/lists.h"
 
+#include "core/data_file_lock.h"
+#include "core/profile.h"
+#include "core/program_state.h"
+#include "core/window_services.h"
 #include "database/carry_selection.h"
 #include "database/data_file.h"
 #include "database/data_file_backups.h"
@@ -12,11 +16,7 @@
 #include "recording/convert_score_file.h"
 #include "recording/quillfen_scores.h"
 #include "recording/warning_budget.h"
-#include "shell/data_file_lock.h"
-#include "shell/profile.h"
-#include "shell/program_state.h"
-#include "shell/text_ops.h"
-#include "shell/window_services.h"
+#include "text/text_ops.h"
 
 namespace tw {
 

@@ -1,10 +1,10 @@
 #include "database/main_lists.h"
 
-#include "platform/window_engine.h"
+#include "core/profile.h"
+#include "core/window_services.h"
 #include "resources/templates.h"
-#include "shell/profile.h"
-#include "shell/text_ops.h"
-#include "shell/window_services.h"
+#include "text/text_ops.h"
+#include "win/window_engine.h"
 
 namespace tw {
 

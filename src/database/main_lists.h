@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/controls.h"
-#include "platform/short_text.h"
+#include "text/short_text.h"
+#include "win/controls.h"
 
 namespace tw {
 

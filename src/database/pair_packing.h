@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-#include "shell/program_state.h"
-#include "platform/short_text.h"
+#include "core/program_state.h"
+#include "text/short_text.h"
 
 namespace tw {
 

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "database/class_table.h"
-#include "platform/desktop.h"
-#include "platform/printed_table.h"
+#include "win/desktop.h"
+#include "win/printed_table.h"
 
 namespace tw {
 

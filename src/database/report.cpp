@@ -2,18 +2,18 @@
 
 #include <algorithm>
 
+#include "core/profile.h"
+#include "core/program_state.h"
+#include "core/window_services.h"
 #include "database/class_rows.h"
 #include "database/data_file.h"
 #include "database/main_lists.h"
 #include "database/report_layout.h"
 #include "database/view_state.h"
 #include "database/viewed_file.h"
-#include "platform/desktop.h"
-#include "platform/dos_fs.h"
+#include "dos/dos_fs.h"
 #include "recording/warning_budget.h"
-#include "shell/profile.h"
-#include "shell/program_state.h"
-#include "shell/window_services.h"
+#include "win/desktop.h"
 
 namespace tw {
 

@@ -7,8 +7,8 @@
 
 #include "database/class_statistics.h"
 #include "database/class_table.h"
-#include "platform/desktop.h"
-#include "platform/report_cards.h"
+#include "win/desktop.h"
+#include "win/report_cards.h"
 
 namespace tw {
 

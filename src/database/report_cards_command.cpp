@@ -1,10 +1,10 @@
 #include "database/report_cards_command.h"
 
+#include "core/window_services.h"
 #include "database/class_table.h"
 #include "database/kept_files.h"
 #include "database/report_card_content.h"
-#include "platform/desktop.h"
-#include "shell/window_services.h"
+#include "win/desktop.h"
 
 namespace tw {
 

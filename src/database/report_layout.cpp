@@ -6,7 +6,7 @@
 
 #include "database/score_string.h"
 #include "database/summary_sentence.h"
-#include "shell/text_ops.h"
+#include "text/text_ops.h"
 
 namespace tw {
 

@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "core/centre_on_screen.h"
+#include "core/window_services.h"
 #include "database/data_file.h"
 #include "database/data_file_backups.h"
 #include "database/undo_change.h"
-#include "platform/desktop.h"
-#include "platform/window_engine.h"
 #include "resources/templates.h"
-#include "shell/centre_on_screen.h"
-#include "shell/window_services.h"
+#include "win/desktop.h"
+#include "win/window_engine.h"
 
 namespace tw {
 

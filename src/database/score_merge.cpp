@@ -1,8 +1,8 @@
 #include "database/score_merge.h"
 
+#include "core/profile.h"
 #include "database/data_file.h"
 #include "database/pair_packing.h"
-#include "shell/profile.h"
 
 namespace tw {
 

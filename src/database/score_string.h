@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "shell/program_state.h"
+#include "core/program_state.h"
 
 namespace tw {
 

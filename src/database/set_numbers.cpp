@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "core/profile.h"
 #include "database/code_table.h"
-#include "shell/profile.h"
-#include "shell/text_ops.h"
+#include "text/text_ops.h"
 
 namespace tw {
 

@@ -1,5 +1,8 @@
 #include "database/student_view.h"
 
+#include "core/profile.h"
+#include "core/program_state.h"
+#include "core/window_services.h"
 #include "database/carry_selection.h"
 #include "database/data_file.h"
 #include "database/key_check.h"
@@ -9,14 +12,11 @@
 #include "database/set_numbers.h"
 #include "database/view_state.h"
 #include "database/viewed_file.h"
-#include "platform/dos_fs.h"
+#include "dos/dos_fs.h"
 #include "recording/convert_score_file.h"
 #include "recording/quillfen_scores.h"
 #include "recording/warning_budget.h"
-#include "shell/profile.h"
-#include "shell/program_state.h"
-#include "shell/text_ops.h"
-#include "shell/window_services.h"
+#include "text/text_ops.h"
 
 namespace tw {
 

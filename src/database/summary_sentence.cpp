@@ -2,7 +2,7 @@
 
 #include "database/student_view.h"
 #include "database/view_state.h"
-#include "shell/text_ops.h"
+#include "text/text_ops.h"
 
 namespace tw {
 

@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "core/data_file_lock.h"
+#include "core/profile.h"
+#include "core/window_services.h"
 #include "database/data_file.h"
 #include "database/data_file_backups.h"
 #include "database/lists.h"
-#include "platform/dos_fs.h"
-#include "shell/data_file_lock.h"
-#include "shell/profile.h"
-#include "shell/window_services.h"
+#include "dos/dos_fs.h"
 
 namespace tw {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "database/set_numbers.h"
-#include "platform/short_text.h"
+#include "text/short_text.h"
 
 namespace tw {
 

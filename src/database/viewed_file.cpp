@@ -1,7 +1,7 @@
 #include "database/viewed_file.h"
 
 #include "database/data_file.h"
-#include "shell/text_ops.h"
+#include "text/text_ops.h"
 
 namespace tw {
 

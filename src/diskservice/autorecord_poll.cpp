@@ -1,12 +1,12 @@
 #include "diskservice/autorecord_poll.h"
 
+#include "core/window_services.h"
 #include "diskservice/autorecord_search.h"
 #include "diskservice/autorecord_state.h"
-#include "platform/dos_fs.h"
-#include "platform/window_engine.h"
+#include "dos/dos_fs.h"
 #include "recording/record_state.h"
-#include "shell/text_ops.h"
-#include "shell/window_services.h"
+#include "text/text_ops.h"
+#include "win/window_engine.h"
 
 namespace tw {
 

@@ -2,17 +2,17 @@
 
 #include <string>
 
+#include "core/program_state.h"
+#include "core/window_services.h"
 #include "diskservice/autorecord_state.h"
 #include "diskservice/autorecord_switch.h"
-#include "platform/desktop.h"
-#include "platform/dos_fs.h"
-#include "platform/dos_plain_file.h"
-#include "platform/window_engine.h"
+#include "dos/dos_fs.h"
+#include "dos/dos_plain_file.h"
 #include "recording/record_state.h"
 #include "resources/ids.h"
-#include "shell/program_state.h"
-#include "shell/text_ops.h"
-#include "shell/window_services.h"
+#include "text/text_ops.h"
+#include "win/desktop.h"
+#include "win/window_engine.h"
 
 namespace tw {
 

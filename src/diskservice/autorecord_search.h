@@ -1,7 +1,7 @@
 // The search of an inserted disk for the current tutor's score files.
 #pragma once
 
-#include "platform/short_text.h"
+#include "text/short_text.h"
 
 namespace tw {
 

@@ -1,11 +1,11 @@
 // Command 500, the Autorecord check box, and the tick of timer 2.
 #include "diskservice/autorecord_switch.h"
 
+#include "core/program_state.h"
+#include "core/window_services.h"
 #include "diskservice/autorecord_poll.h"
 #include "diskservice/autorecord_state.h"
-#include "platform/window_engine.h"
-#include "shell/program_state.h"
-#include "shell/window_services.h"
+#include "win/window_engine.h"
 
 namespace tw {
 

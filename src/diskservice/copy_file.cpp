@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <utility>
 
-#include "platform/dos_fs.h"
-#include "platform/window_engine.h"
-#include "shell/text_ops.h"
+#include "dos/dos_fs.h"
+#include "text/text_ops.h"
+#include "win/window_engine.h"
 
 namespace tw {
 

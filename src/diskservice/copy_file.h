@@ -5,7 +5,7 @@
 #include <string>
 
 #include "diskservice/copy_buffer.h"
-#include "platform/dos_fs.h"
+#include "dos/dos_fs.h"
 
 namespace tw {
 

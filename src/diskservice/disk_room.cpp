@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "platform/ascii_case.h"
-#include "platform/dos_fs.h"
+#include "dos/dos_fs.h"
+#include "text/ascii_case.h"
 
 namespace tw {
 

@@ -3,10 +3,10 @@
 #include <span>
 #include <string>
 
+#include "core/program_state.h"
+#include "core/window_services.h"
 #include "diskservice/kept_erased_files.h"
-#include "platform/dos_fs.h"
-#include "shell/program_state.h"
-#include "shell/window_services.h"
+#include "dos/dos_fs.h"
 
 namespace tw {
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "platform/desktop.h"
-#include "platform/dos_plain_file.h"
-#include "platform/shipped_files.h"
-#include "shell/program_state.h"
+#include "core/program_state.h"
+#include "dos/dos_plain_file.h"
+#include "install/shipped_files.h"
+#include "win/desktop.h"
 
 namespace tw {
 

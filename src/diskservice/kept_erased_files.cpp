@@ -4,11 +4,11 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/program_state.h"
+#include "core/window_services.h"
 #include "database/backup_facts.h"
 #include "database/backup_names.h"
-#include "platform/desktop.h"
-#include "shell/program_state.h"
-#include "shell/window_services.h"
+#include "win/desktop.h"
 
 namespace tw {
 

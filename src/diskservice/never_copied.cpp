@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/ascii_case.h"
-#include "platform/temporary_names.h"
+#include "ini/temporary_names.h"
+#include "text/ascii_case.h"
 
 namespace tw {
 

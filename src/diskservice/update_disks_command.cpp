@@ -1,10 +1,10 @@
 #include "diskservice/update_disks_command.h"
 
+#include "core/program_state.h"
+#include "core/window_services.h"
 #include "diskservice/erase_student_files.h"
+#include "diskservice/update_dirs_dialog.h"
 #include "diskservice/update_student_disk.h"
-#include "shell/program_state.h"
-#include "shell/update_dirs_dialog.h"
-#include "shell/window_services.h"
 
 namespace tw {
 

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "core/program_state.h"
+#include "core/window_services.h"
 #include "diskservice/copy_buffer.h"
 #include "diskservice/copy_file.h"
 #include "diskservice/disk_room.h"
@@ -11,10 +13,8 @@
 #include "diskservice/keep_copying.h"
 #include "diskservice/never_copied.h"
 #include "diskservice/pending_copies.h"
-#include "platform/dos_fs.h"
-#include "platform/window_engine.h"
-#include "shell/program_state.h"
-#include "shell/window_services.h"
+#include "dos/dos_fs.h"
+#include "win/window_engine.h"
 
 namespace tw {
 

@@ -2,7 +2,7 @@
 // something out.
 #pragma once
 
-#include "platform/short_text.h"
+#include "text/short_text.h"
 
 namespace tw {
 

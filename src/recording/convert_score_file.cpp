@@ -1,21 +1,21 @@
 #include "recording/convert_score_file.h"
 
+#include "core/profile.h"
+#include "core/program_state.h"
+#include "core/window_services.h"
 #include "database/data_file.h"
 #include "database/key_check.h"
 #include "database/key_list_room.h"
 #include "database/score_merge.h"
 #include "database/set_numbers.h"
 #include "database/viewed_file.h"
-#include "platform/dos_fs.h"
-#include "platform/ini_names.h"
+#include "dos/dos_fs.h"
+#include "ini/ini_names.h"
 #include "recording/integrity_key.h"
 #include "recording/left_out_scores.h"
 #include "recording/vorendale_line.h"
 #include "recording/warning_budget.h"
-#include "shell/profile.h"
-#include "shell/program_state.h"
-#include "shell/text_ops.h"
-#include "shell/window_services.h"
+#include "text/text_ops.h"
 
 namespace tw {
 

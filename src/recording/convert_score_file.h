@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/short_text.h"
+#include "text/short_text.h"
 
 namespace tw {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/short_text.h"
+#include "text/short_text.h"
 
 namespace tw {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "core/window_services.h"
 #include "database/set_numbers.h"
-#include "shell/text_ops.h"
-#include "shell/window_services.h"
+#include "text/text_ops.h"
 
 namespace tw {
 

@@ -9,7 +9,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "platform/short_text.h"
+#include "text/short_text.h"
 
 namespace tw {
 

@@ -6,7 +6,7 @@
 
 #include "database/data_file.h"
 #include "database/view_state.h"
-#include "platform/dos_fs.h"
+#include "dos/dos_fs.h"
 #include "recording/quillfen_levels.h"
 #include "recording/quillfen_reading.h"
 #include "recording/quillfen_scores.h"

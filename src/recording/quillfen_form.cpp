@@ -1,11 +1,11 @@
 #include "recording/quillfen_form.h"
 
+#include "core/window_services.h"
 #include "database/main_lists.h"
 #include "recording/quillfen_reading.h"
 #include "recording/record_state.h"
 #include "recording/warning_budget.h"
-#include "shell/text_ops.h"
-#include "shell/window_services.h"
+#include "text/text_ops.h"
 
 namespace tw {
 

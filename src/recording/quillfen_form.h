@@ -9,11 +9,11 @@
 
 #include "database/key_list_room.h"
 #include "database/view_state.h"
-#include "platform/controls.h"
-#include "platform/dos_fs.h"
-#include "platform/short_text.h"
+#include "dos/dos_fs.h"
 #include "recording/quillfen_levels.h"
 #include "recording/quillfen_line.h"
+#include "text/short_text.h"
+#include "win/controls.h"
 
 namespace tw {
 

@@ -1,7 +1,7 @@
 // The level string of one Quillfen student: one character per code index (212), "0" for no level.
 #pragma once
 
-#include "platform/short_text.h"
+#include "text/short_text.h"
 
 namespace tw {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "shell/text_ops.h"
+#include "text/text_ops.h"
 
 namespace tw {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/short_text.h"
+#include "text/short_text.h"
 
 namespace tw {
 

@@ -1,11 +1,11 @@
 #include "recording/quillfen_name_file.h"
 
+#include "core/program_state.h"
 #include "database/view_state.h"
-#include "platform/dos_fs.h"
-#include "platform/dos_plain_file.h"
+#include "dos/dos_fs.h"
+#include "dos/dos_plain_file.h"
 #include "recording/record_state.h"
-#include "shell/program_state.h"
-#include "shell/text_ops.h"
+#include "text/text_ops.h"
 
 namespace tw {
 

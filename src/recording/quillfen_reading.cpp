@@ -1,12 +1,12 @@
 #include "recording/quillfen_reading.h"
 
+#include "core/profile.h"
+#include "core/window_services.h"
 #include "database/code_table.h"
 #include "database/data_file.h"
 #include "database/fallback_score_file.h"
 #include "database/view_state.h"
 #include "recording/record_state.h"
-#include "shell/profile.h"
-#include "shell/window_services.h"
 
 namespace tw {
 

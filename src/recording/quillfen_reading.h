@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-#include "platform/dos_fs.h"
-#include "platform/short_text.h"
+#include "dos/dos_fs.h"
+#include "text/short_text.h"
 
 namespace tw {
 

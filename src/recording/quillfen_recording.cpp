@@ -2,6 +2,8 @@
 // into the data file at FixedDataFilePath().
 #include <algorithm>
 
+#include "core/profile.h"
+#include "core/window_services.h"
 #include "database/data_file.h"
 #include "database/default_set_table.h"
 #include "database/main_lists.h"
@@ -17,9 +19,7 @@
 #include "recording/quillfen_walk.h"
 #include "recording/record_state.h"
 #include "recording/warning_budget.h"
-#include "shell/profile.h"
-#include "shell/text_ops.h"
-#include "shell/window_services.h"
+#include "text/text_ops.h"
 
 namespace tw {
 

@@ -1,5 +1,6 @@
 #include "recording/quillfen_scores.h"
 
+#include "core/window_services.h"
 #include "database/code_table.h"
 #include "database/data_file.h"
 #include "database/key_list_room.h"
@@ -11,8 +12,7 @@
 #include "recording/quillfen_levels.h"
 #include "recording/quillfen_walk.h"
 #include "recording/warning_budget.h"
-#include "shell/text_ops.h"
-#include "shell/window_services.h"
+#include "text/text_ops.h"
 
 namespace tw {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/short_text.h"
+#include "text/short_text.h"
 
 namespace tw {
 

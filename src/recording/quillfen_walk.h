@@ -4,11 +4,11 @@
 
 #include "database/code_table.h"
 #include "database/data_file.h"
-#include "platform/dos_fs.h"
-#include "platform/short_text.h"
+#include "dos/dos_fs.h"
 #include "recording/left_out_scores.h"
 #include "recording/quillfen_line.h"
 #include "recording/warning_budget.h"
+#include "text/short_text.h"
 
 namespace tw {
 

@@ -1,7 +1,7 @@
 // What a recording leaves for the Record command handler and for Autorecord.
 #pragma once
 
-#include "platform/short_text.h"
+#include "text/short_text.h"
 
 namespace tw {
 

@@ -1,5 +1,8 @@
 #include "recording/record_vorendale.h"
 
+#include "core/profile.h"
+#include "core/program_state.h"
+#include "core/window_services.h"
 #include "database/carry_selection.h"
 #include "database/data_file.h"
 #include "database/key_check.h"
@@ -13,10 +16,7 @@
 #include "database/view_state.h"
 #include "recording/left_out_scores.h"
 #include "recording/record_state.h"
-#include "shell/profile.h"
-#include "shell/program_state.h"
-#include "shell/text_ops.h"
-#include "shell/window_services.h"
+#include "text/text_ops.h"
 
 namespace tw {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/short_text.h"
-#include "shell/text_ops.h"
-#include "shell/window_services.h"
+#include "core/window_services.h"
+#include "text/short_text.h"
+#include "text/text_ops.h"
 
 namespace tw {
 

@@ -2,11 +2,11 @@
 
 #include <cstdint>
 
+#include "core/program_state.h"
 #include "database/chart_data.h"
 #include "database/view_state.h"
-#include "platform/desktop.h"
-#include "platform/window_engine.h"
-#include "shell/program_state.h"
+#include "win/desktop.h"
+#include "win/window_engine.h"
 
 namespace tw {
 

@@ -3,8 +3,8 @@
 #include <string_view>
 #include <tuple>
 
-#include "platform/dos_fs.h"
-#include "platform/shipped_files.h"
+#include "dos/dos_fs.h"
+#include "install/shipped_files.h"
 #include "shell/startup.h"
 
 namespace tw {

@@ -1,13 +1,13 @@
 #include "shell/data_file_box.h"
 
+#include "core/program_state.h"
+#include "core/window_services.h"
 #include "database/lists.h"
-#include "platform/desktop.h"
-#include "platform/dos_fs.h"
-#include "platform/window_engine.h"
+#include "dos/dos_fs.h"
 #include "shell/old_data_file.h"
-#include "shell/program_state.h"
-#include "shell/text_ops.h"
-#include "shell/window_services.h"
+#include "text/text_ops.h"
+#include "win/desktop.h"
+#include "win/window_engine.h"
 
 namespace tw {
 

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "platform/window_messages.h"
+#include "win/window_messages.h"
 
 namespace tw {
 

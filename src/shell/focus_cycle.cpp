@@ -1,7 +1,7 @@
 #include "shell/focus_cycle.h"
 
-#include "platform/window_engine.h"
-#include "shell/window_services.h"
+#include "core/window_services.h"
+#include "win/window_engine.h"
 
 namespace tw {
 

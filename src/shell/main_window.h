@@ -2,8 +2,8 @@
 // as a command and is handed to the function that does the work.
 #pragma once
 
-#include "platform/window_messages.h"
 #include "resources/ids.h"
+#include "win/window_messages.h"
 
 namespace tw {
 

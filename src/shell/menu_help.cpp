@@ -1,9 +1,9 @@
 #include "shell/menu_help.h"
 
-#include "platform/window_engine.h"
+#include "core/program_state.h"
+#include "core/window_services.h"
 #include "resources/ids.h"
-#include "shell/program_state.h"
-#include "shell/window_services.h"
+#include "win/window_engine.h"
 
 namespace tw {
 

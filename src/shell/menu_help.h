@@ -3,7 +3,7 @@
 // menu closes. The same handler brings the option items' check marks up to date.
 #pragma once
 
-#include "platform/short_text.h"
+#include "text/short_text.h"
 
 namespace tw {
 

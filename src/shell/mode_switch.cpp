@@ -1,9 +1,9 @@
 #include "shell/mode_switch.h"
 
-#include "platform/window_engine.h"
+#include "core/settings.h"
+#include "core/window_services.h"
 #include "shell/data_file_box.h"
-#include "shell/settings.h"
-#include "shell/window_services.h"
+#include "win/window_engine.h"
 
 namespace tw {
 

@@ -2,7 +2,7 @@
 // Record command when a disk belongs to the other tutor).
 #pragma once
 
-#include "shell/program_state.h"
+#include "core/program_state.h"
 
 namespace tw {
 

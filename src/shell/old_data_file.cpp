@@ -2,18 +2,18 @@
 
 #include <cstdio>
 
+#include "core/data_file_lock.h"
+#include "core/profile.h"
+#include "core/program_state.h"
+#include "core/window_services.h"
 #include "database/data_file.h"
 #include "database/data_file_backups.h"
 #include "database/pair_packing.h"
-#include "platform/dos_fs.h"
-#include "platform/dos_plain_file.h"
-#include "platform/ini_names.h"
+#include "dos/dos_fs.h"
+#include "dos/dos_plain_file.h"
+#include "ini/ini_names.h"
 #include "recording/left_out_scores.h"
-#include "shell/data_file_lock.h"
-#include "shell/profile.h"
-#include "shell/program_state.h"
-#include "shell/text_ops.h"
-#include "shell/window_services.h"
+#include "text/text_ops.h"
 
 namespace tw {
 

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "platform/short_text.h"
+#include "text/short_text.h"
 
 namespace tw {
 

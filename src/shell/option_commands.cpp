@@ -1,11 +1,11 @@
-#include "platform/window_engine.h"
+#include "core/program_state.h"
+#include "core/settings.h"
+#include "core/window_services.h"
+#include "diskservice/update_dirs_dialog.h"
 #include "resources/ids.h"
 #include "shell/command_handlers.h"
 #include "shell/mode_switch.h"
-#include "shell/program_state.h"
-#include "shell/settings.h"
-#include "shell/update_dirs_dialog.h"
-#include "shell/window_services.h"
+#include "win/window_engine.h"
 
 namespace tw {
 

@@ -2,19 +2,19 @@
 
 #include "database/lists.h"
 #include "diskservice/disk_service.h"
-#include "platform/desktop.h"
-#include "platform/dos_fs.h"
-#include "platform/window_engine.h"
+#include "win/desktop.h"
+#include "dos/dos_fs.h"
+#include "win/window_engine.h"
 #include "recording/disk_update_hook.h"
 #include "resources/templates.h"
-#include "shell/centre_on_screen.h"
+#include "core/centre_on_screen.h"
 #include "shell/data_file_box.h"
 #include "shell/main_window.h"
-#include "shell/profile.h"
-#include "shell/program_state.h"
-#include "shell/settings.h"
+#include "core/profile.h"
+#include "core/program_state.h"
+#include "core/settings.h"
 #include "database/view_state.h"
-#include "shell/window_services.h"
+#include "core/window_services.h"
 
 namespace tw {
 

@@ -1,11 +1,11 @@
+#include "core/program_state.h"
+#include "core/window_services.h"
 #include "database/lists.h"
 #include "database/student_view.h"
 #include "database/view_state.h"
-#include "platform/window_engine.h"
 #include "shell/command_handlers.h"
 #include "shell/data_file_box.h"
-#include "shell/program_state.h"
-#include "shell/window_services.h"
+#include "win/window_engine.h"
 
 namespace tw {
 

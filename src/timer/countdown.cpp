@@ -1,12 +1,12 @@
 #include "timer/countdown.h"
 
-#include "platform/desktop.h"
-#include "platform/window_engine.h"
+#include "core/program_state.h"
+#include "core/window_services.h"
 #include "resources/ids.h"
-#include "shell/program_state.h"
-#include "shell/text_ops.h"
-#include "shell/window_services.h"
+#include "text/text_ops.h"
 #include "timer/oral_timer_state.h"
+#include "win/desktop.h"
+#include "win/window_engine.h"
 
 namespace tw {
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/short_text.h"
-#include "platform/window_messages.h"
+#include "text/short_text.h"
+#include "win/window_messages.h"
 
 namespace tw {
 

@@ -1,14 +1,14 @@
 #include "timer/oral_timer_dialog.h"
 
-#include "platform/desktop.h"
-#include "platform/dos_fs.h"
-#include "platform/window_engine.h"
+#include "core/centre_on_screen.h"
+#include "core/program_state.h"
+#include "core/settings.h"
+#include "dos/dos_fs.h"
 #include "resources/ids.h"
 #include "resources/templates.h"
-#include "shell/centre_on_screen.h"
-#include "shell/program_state.h"
-#include "shell/settings.h"
-#include "shell/text_ops.h"
+#include "text/text_ops.h"
+#include "win/desktop.h"
+#include "win/window_engine.h"
 
 namespace tw {
 

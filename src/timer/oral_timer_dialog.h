@@ -2,7 +2,7 @@
 // alarm, and whether Record starts it by itself.
 #pragma once
 
-#include "platform/window_messages.h"
+#include "win/window_messages.h"
 
 namespace tw {
 

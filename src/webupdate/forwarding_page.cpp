@@ -1,6 +1,6 @@
 #include "webupdate/forwarding_page.h"
 
-#include "platform/dos_fs.h"
+#include "dos/dos_fs.h"
 
 namespace tw {
 

@@ -1,13 +1,13 @@
 #include "webupdate/update_page.h"
 
-#include "platform/desktop.h"
-#include "platform/dos_fs.h"
-#include "platform/file_url.h"
-#include "platform/window_engine.h"
-#include "shell/profile.h"
-#include "shell/program_state.h"
-#include "shell/window_services.h"
+#include "core/profile.h"
+#include "core/program_state.h"
+#include "core/window_services.h"
+#include "dos/dos_fs.h"
+#include "dos/file_url.h"
 #include "webupdate/forwarding_page.h"
+#include "win/desktop.h"
+#include "win/window_engine.h"
 
 namespace tw {
 

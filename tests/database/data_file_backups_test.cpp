@@ -11,7 +11,7 @@
 #include <chrono>
 #include <filesystem>
 
-#include "platform/ini_test_hooks.h"
+#include "ini/ini_test_hooks.h"
 #include "recording/record_fixture.h"
 
 namespace tw {

@@ -5,11 +5,11 @@
 #include <filesystem>
 #include <string>
 
+#include "core/profile.h"
 #include "database/score_file_fixture.h"
 #include "database/view_state.h"
 #include "recording/convert_score_file.h"
 #include "recording/vorendale_line.h"
-#include "shell/profile.h"
 
 namespace tw {
 namespace {

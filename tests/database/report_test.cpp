@@ -5,7 +5,7 @@
 #include <cerrno>
 
 #include "database/pair_packing.h"
-#include "platform/dos_test_hooks.h"
+#include "dos/dos_test_hooks.h"
 #include "recording/record_fixture.h"
 
 namespace tw {

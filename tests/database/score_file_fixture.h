@@ -7,12 +7,12 @@
 #include <string>
 #include <string_view>
 
+#include "core/profile.h"
+#include "core/program_state.h"
 #include "database/view_state.h"
-#include "platform/dos_fs.h"
-#include "platform/ini_test_hooks.h"
+#include "dos/dos_fs.h"
+#include "ini/ini_test_hooks.h"
 #include "recording/record_state.h"
-#include "shell/profile.h"
-#include "shell/program_state.h"
 #include "support/program_records.h"
 #include "support/temp_dir.h"
 

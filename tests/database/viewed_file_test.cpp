@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/program_state.h"
+#include "core/program_state.h"
 #include "support/program_records.h"
 
 namespace tw {

@@ -10,14 +10,14 @@
 #include <utility>
 #include <vector>
 
+#include "core/window_services.h"
 #include "database/main_lists.h"
 #include "diskservice/autorecord_state.h"
-#include "platform/dos_fs.h"
-#include "platform/window_engine.h"
+#include "dos/dos_fs.h"
 #include "shell/shell_test_home.h"
 #include "shell/startup.h"
-#include "shell/window_services.h"
 #include "support/fake_desktop.h"
+#include "win/window_engine.h"
 
 namespace tw::testing {
 

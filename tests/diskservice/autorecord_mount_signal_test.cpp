@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <string>
 
-#include "platform/dos_fs.h"
+#include "dos/dos_fs.h"
 #include "support/temp_dir.h"
 
 namespace tw::testing {

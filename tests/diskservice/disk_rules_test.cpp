@@ -3,7 +3,7 @@
 
 #include "diskservice/disk_room.h"
 #include "diskservice/never_copied.h"
-#include "platform/dos_fs.h"
+#include "dos/dos_fs.h"
 
 namespace tw {
 namespace {

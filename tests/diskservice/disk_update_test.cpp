@@ -16,10 +16,10 @@
 #include "diskservice/erase_student_files.h"
 #include "diskservice/kept_erased_files.h"
 #include "diskservice/update_student_disk.h"
-#include "platform/dos_fs.h"
-#include "platform/dos_test_hooks.h"
-#include "platform/ini_test_hooks.h"
-#include "platform/temporary_names.h"
+#include "dos/dos_fs.h"
+#include "dos/dos_test_hooks.h"
+#include "ini/ini_test_hooks.h"
+#include "ini/temporary_names.h"
 #include "shell/main_window_fixture.h"
 
 namespace tw {

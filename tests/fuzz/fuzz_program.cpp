@@ -8,18 +8,18 @@
 #include <iterator>
 #include <sstream>
 
+#include "core/profile.h"
+#include "core/program_state.h"
+#include "core/window_services.h"
 #include "database/view_state.h"
-#include "platform/dos_fs.h"
-#include "platform/headless/script_runner.h"
-#include "platform/headless/script_text.h"
-#include "platform/ini_test_hooks.h"
-#include "platform/window_engine.h"
+#include "dos/dos_fs.h"
+#include "frontends/script/script_runner.h"
+#include "frontends/script/script_text.h"
+#include "ini/ini_test_hooks.h"
 #include "recording/record_state.h"
-#include "shell/profile.h"
-#include "shell/program_state.h"
 #include "shell/startup.h"
-#include "shell/window_services.h"
 #include "support/program_records.h"
+#include "win/window_engine.h"
 
 namespace tw::fuzz {
 

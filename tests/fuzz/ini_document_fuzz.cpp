@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/ini_document.h"
-#include "platform/ini_names.h"
+#include "ini/ini_document.h"
+#include "ini/ini_names.h"
 
 namespace {
 

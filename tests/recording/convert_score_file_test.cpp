@@ -10,12 +10,12 @@
 #include "database/key_check.h"
 #include "database/score_file_fixture.h"
 #include "database/set_numbers.h"
-#include "platform/ini_file.h"
+#include "ini/ini_file.h"
 #include "recording/integrity_key.h"
 #include "support/peak_memory.h"
 #include "recording/vorendale_line.h"
 #include "recording/well_formed_ini.h"
-#include "shell/profile.h"
+#include "core/profile.h"
 
 namespace tw {
 namespace {

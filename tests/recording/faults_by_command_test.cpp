@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/dos_fs.h"
-#include "platform/ini_disk.h"
-#include "platform/ini_test_hooks.h"
+#include "dos/dos_fs.h"
+#include "ini/ini_disk.h"
+#include "ini/ini_test_hooks.h"
 #include "recording/record_fixture.h"
 #include "recording/vorendale_line.h"
 #include "resources/ids.h"

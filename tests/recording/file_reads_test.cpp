@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/ini_file.h"
-#include "platform/ini_test_hooks.h"
+#include "ini/ini_file.h"
+#include "ini/ini_test_hooks.h"
 #include "recording/record_fixture.h"
 #include "recording/vorendale_line.h"
 

@@ -13,7 +13,7 @@
 #include <map>
 #include <string>
 
-#include "platform/dos_fs.h"
+#include "dos/dos_fs.h"
 #include "recording/record_fixture.h"
 #include "recording/vorendale_line.h"
 #include "support/peak_memory.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "database/pair_packing.h"
-#include "platform/ini_file.h"
+#include "ini/ini_file.h"
 #include "support/peak_memory.h"
 #include "recording/record_fixture.h"
 #include "recording/well_formed_ini.h"

@@ -6,14 +6,14 @@
 #include <string_view>
 #include <vector>
 
+#include "core/profile.h"
 #include "database/key_check.h"
 #include "database/main_lists.h"
 #include "database/view_state.h"
-#include "platform/ini_test_hooks.h"
+#include "ini/ini_test_hooks.h"
 #include "recording/quillfen_line.h"
 #include "recording/record_state.h"
 #include "shell/main_window_fixture.h"
-#include "shell/profile.h"
 
 namespace tw::testing {
 

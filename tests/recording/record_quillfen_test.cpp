@@ -6,7 +6,7 @@
 #include "database/default_set_table.h"
 #include "database/pair_packing.h"
 #include "database/set_numbers.h"
-#include "platform/ini_file.h"
+#include "ini/ini_file.h"
 #include "recording/record_fixture.h"
 
 namespace tw {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/ini_file.h"
+#include "core/profile.h"
+#include "ini/ini_file.h"
 #include "recording/record_fixture.h"
-#include "shell/profile.h"
 
 namespace tw {
 namespace {

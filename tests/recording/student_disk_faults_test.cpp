@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/dos_test_hooks.h"
-#include "platform/ini_test_hooks.h"
+#include "dos/dos_test_hooks.h"
+#include "ini/ini_test_hooks.h"
 #include "recording/record_fixture.h"
 #include "recording/vorendale_line.h"
 #include "resources/ids.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/dos_fs.h"
+#include "dos/dos_fs.h"
 #include "recording/record_fixture.h"
 
 namespace tw {

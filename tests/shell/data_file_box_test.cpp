@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "core/program_state.h"
 #include "database/view_state.h"
 #include "shell/main_window_fixture.h"
-#include "shell/program_state.h"
 
 namespace tw {
 namespace {

@@ -7,12 +7,12 @@
 #include <string_view>
 #include <vector>
 
+#include "core/window_services.h"
 #include "database/view_state.h"
-#include "platform/window_engine.h"
 #include "shell/shell_test_home.h"
 #include "shell/startup.h"
-#include "shell/window_services.h"
 #include "support/fake_desktop.h"
+#include "win/window_engine.h"
 
 namespace tw::testing {
 

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "core/settings.h"
 #include "database/view_state.h"
-#include "platform/window_engine.h"
 #include "resources/templates.h"
 #include "shell/command_table.h"
 #include "shell/focus_cycle.h"
 #include "shell/main_window_fixture.h"
-#include "shell/settings.h"
 #include "shell/startup.h"
+#include "win/window_engine.h"
 
 namespace tw {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/window_engine.h"
 #include "resources/templates.h"
 #include "shell/main_window_fixture.h"
+#include "win/window_engine.h"
 
 namespace tw {
 namespace {

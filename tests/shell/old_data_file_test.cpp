@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/ini_test_hooks.h"
-#include "shell/profile.h"
-#include "shell/program_state.h"
+#include "core/profile.h"
+#include "core/program_state.h"
+#include "ini/ini_test_hooks.h"
 #include "shell/shell_test_home.h"
 #include "support/fake_desktop.h"
 

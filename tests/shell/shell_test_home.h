@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/dos_fs.h"
-#include "shell/program_state.h"
-#include "shell/settings.h"
+#include "core/program_state.h"
+#include "core/settings.h"
+#include "dos/dos_fs.h"
 #include "support/program_records.h"
 #include "support/temp_dir.h"
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/window_engine.h"
+#include "core/centre_on_screen.h"
 #include "resources/templates.h"
-#include "shell/centre_on_screen.h"
 #include "shell/main_window_fixture.h"
+#include "win/window_engine.h"
 
 namespace tw {
 namespace {

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/dos_fs.h"
-#include "platform/window_engine.h"
+#include "core/window_services.h"
+#include "dos/dos_fs.h"
 #include "resources/ids.h"
 #include "shell/main_window_fixture.h"
-#include "shell/window_services.h"
 #include "timer/oral_timer_dialog.h"
+#include "win/window_engine.h"
 
 namespace tw {
 namespace {

@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/desktop.h"
-#include "platform/window_engine.h"
+#include "win/desktop.h"
+#include "win/window_engine.h"
 
 namespace tw::testing {
 

@@ -5,16 +5,16 @@
 // new program-wide record adds its reset here.
 #pragma once
 
+#include "core/data_file_lock.h"
+#include "core/profile.h"
+#include "core/program_state.h"
+#include "core/window_services.h"
 #include "database/view_state.h"
 #include "diskservice/autorecord_state.h"
-#include "platform/ini_test_hooks.h"
-#include "platform/window_engine.h"
+#include "ini/ini_test_hooks.h"
 #include "recording/disk_update_hook.h"
 #include "recording/record_state.h"
-#include "shell/data_file_lock.h"
-#include "shell/profile.h"
-#include "shell/program_state.h"
-#include "shell/window_services.h"
+#include "win/window_engine.h"
 
 namespace tw::testing {
 

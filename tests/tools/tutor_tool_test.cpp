@@ -9,17 +9,17 @@
 #include <string>
 #include <vector>
 
+#include "core/profile.h"
+#include "core/program_state.h"
 #include "database/key_check.h"
 #include "database/view_state.h"
-#include "platform/dos_fs.h"
-#include "platform/ini_file.h"
-#include "platform/ini_test_hooks.h"
+#include "dos/dos_fs.h"
+#include "ini/ini_file.h"
+#include "ini/ini_test_hooks.h"
 #include "recording/convert_score_file.h"
 #include "recording/quillfen_line.h"
 #include "recording/quillfen_name_file.h"
 #include "recording/vorendale_line.h"
-#include "shell/profile.h"
-#include "shell/program_state.h"
 #include "support/program_records.h"
 #include "support/temp_dir.h"
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/file_url.h"
+#include "dos/file_url.h"
 #include "shell/shell_test_home.h"
 #include "support/fake_desktop.h"
 #include "webupdate/forwarding_page.h"

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/qt/app_icon.h"
+#include "frontends/qt/app_icon.h"
 
 int main(int argc, char** argv) {
   if (argc < 4) {

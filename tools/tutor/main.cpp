@@ -10,10 +10,10 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/ini_file.h"
+#include "ini/ini_file.h"
 #include "recording/quillfen_line.h"
 #include "recording/vorendale_line.h"
-#include "shell/text_ops.h"
+#include "text/text_ops.h"
 #include "tutor_files.h"
 
 namespace {
