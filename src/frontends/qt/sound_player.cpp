@@ -22,20 +22,20 @@ namespace tw::qt {
 #ifdef TALLWICK_PULSE_SOUND
 namespace {
 
-pa_sample_spec SpecOf(const WavSound& sound) {
-  pa_sample_spec spec{};
+pa_sample_spec SampleFormatOf(const WavSound& sound) {
+  pa_sample_spec sample_format{};
   switch (sound.samples) {
-    case WavSound::Samples::kUnsigned8: spec.format = PA_SAMPLE_U8; break;
-    case WavSound::Samples::kSigned16: spec.format = PA_SAMPLE_S16LE; break;
-    case WavSound::Samples::kSigned32: spec.format = PA_SAMPLE_S32LE; break;
-    case WavSound::Samples::kFloat32: spec.format = PA_SAMPLE_FLOAT32LE; break;
+    case WavSound::Samples::kUnsigned8: sample_format.format = PA_SAMPLE_U8; break;
+    case WavSound::Samples::kSigned16: sample_format.format = PA_SAMPLE_S16LE; break;
+    case WavSound::Samples::kSigned32: sample_format.format = PA_SAMPLE_S32LE; break;
+    case WavSound::Samples::kFloat32: sample_format.format = PA_SAMPLE_FLOAT32LE; break;
   }
-  spec.rate = static_cast<std::uint32_t>(sound.frames_per_second);
-  spec.channels = static_cast<std::uint8_t>(std::min(sound.channels, 255));
-  return spec;
+  sample_format.rate = static_cast<std::uint32_t>(sound.frames_per_second);
+  sample_format.channels = static_cast<std::uint8_t>(std::min(sound.channels, 255));
+  return sample_format;
 }
 
-bool SameSpec(const pa_sample_spec& a, const pa_sample_spec& b) {
+bool SameSampleFormat(const pa_sample_spec& a, const pa_sample_spec& b) {
   return a.format == b.format && a.rate == b.rate && a.channels == b.channels;
 }
 
@@ -43,23 +43,23 @@ bool SameSpec(const pa_sample_spec& a, const pa_sample_spec& b) {
 class Stream {
  public:
   ~Stream() { Close(); }
-  bool OpenFor(const pa_sample_spec& spec) {
-    if (stream_ && SameSpec(spec, spec_)) return true;
+  bool OpenFor(const pa_sample_spec& sample_format) {
+    if (stream_ && SameSampleFormat(sample_format, sample_format_)) return true;
     Close();
-    if (!pa_sample_spec_valid(&spec)) return false;
+    if (!pa_sample_spec_valid(&sample_format)) return false;
     // Playback starts with the first bytes (no pre-buffering, which would hold back a sound
     // shorter than the buffer), and the server holds a fifth of a second: a write waits at most
     // about that long, so a stop is taken at once.
     pa_buffer_attr attr{};
     attr.maxlength = static_cast<std::uint32_t>(-1);
-    attr.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(200 * 1000, &spec));
+    attr.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(200 * 1000, &sample_format));
     attr.prebuf = 0;
     attr.minreq = static_cast<std::uint32_t>(-1);
     attr.fragsize = static_cast<std::uint32_t>(-1);
     int error = 0;
-    stream_ = pa_simple_new(nullptr, "Tallwick", PA_STREAM_PLAYBACK, nullptr, "sound", &spec,
+    stream_ = pa_simple_new(nullptr, "Tallwick", PA_STREAM_PLAYBACK, nullptr, "sound", &sample_format,
                             nullptr, &attr, &error);
-    spec_ = spec;
+    sample_format_ = sample_format;
     return stream_ != nullptr;
   }
   bool Write(const char* bytes, std::size_t size) {
@@ -80,7 +80,7 @@ class Stream {
 
  private:
   pa_simple* stream_ = nullptr;
-  pa_sample_spec spec_{};
+  pa_sample_spec sample_format_{};
 };
 
 }  // namespace
@@ -120,13 +120,13 @@ struct SoundPlayer::Impl {
         next.reset();
         play = plays;
       }
-      if (!stream.OpenFor(SpecOf(sound))) continue;
+      if (!stream.OpenFor(SampleFormatOf(sound))) continue;
       stream.Flush();
       // 20 ms of frames a write, so a new sound or the end is taken between two writes.
-      const pa_sample_spec spec = SpecOf(sound);
-      const std::size_t frame = pa_frame_size(&spec);
+      const pa_sample_spec sample_format = SampleFormatOf(sound);
+      const std::size_t frame = pa_frame_size(&sample_format);
       const std::size_t chunk =
-          std::max<std::size_t>(frame, pa_usec_to_bytes(20 * 1000, &spec) / frame * frame);
+          std::max<std::size_t>(frame, pa_usec_to_bytes(20 * 1000, &sample_format) / frame * frame);
       for (std::size_t at = 0; at < sound.frames.size() && !Stopped(play); at += chunk) {
         if (!stream.Write(sound.frames.data() + at, std::min(chunk, sound.frames.size() - at))) break;
       }
